@@ -1,0 +1,6 @@
+#pragma once
+
+// The worked example: the integrand f and its primitive F (F' = f) with the
+// constant of integration -7. Both are TRealFunction, for PlotFunction.
+double Integrand(double x);
+double Primitive(double x);

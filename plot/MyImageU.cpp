@@ -1,0 +1,354 @@
+#include "plot/MyImageU.h"
+
+#include "vcl/CheckedMath.h"
+#include "vcl/WinControl.h"
+
+#include <cmath>
+
+TMyImage2::TMyImage2(TWinControl* owner) : TImage(owner)
+{
+    SetParent(owner);
+    SetAlign(alClient);
+    SetOrigin(Width() / 2, Height() / 2);
+    SetScale(60);
+    // The first access to the canvas: the bitmap takes the control's size now.
+    SetFontSize(12);
+    ResetTransform();
+}
+
+void TMyImage2::SetOrigin(std::int32_t X, std::int32_t Y)
+{
+    Origin = {X, Y};
+}
+
+void TMyImage2::MoveOrigin(std::int32_t DX, std::int32_t DY)
+{
+    const std::int32_t x = CheckedAdd(Origin.X, DX);
+    const std::int32_t y = CheckedAdd(Origin.Y, DY);
+    Origin = {x, y};
+}
+
+void TMyImage2::SetScale(std::int32_t Value)
+{
+    Scale = Value;
+}
+
+void TMyImage2::ResetTransform()
+{
+    Matrix[0][0] = 1.0;
+    Matrix[0][1] = 0.0;
+    Matrix[0][2] = 0.0;
+    Matrix[1][0] = 0.0;
+    Matrix[1][1] = 1.0;
+    Matrix[1][2] = 0.0;
+}
+
+void TMyImage2::Translate(double DX, double DY)
+{
+    Matrix[0][2] = Held(static_cast<long double>(Matrix[0][2]) + DX);
+    Matrix[1][2] = Held(static_cast<long double>(Matrix[1][2]) + DY);
+}
+
+void TMyImage2::WorldToScreen(double X, double Y, std::int32_t& PX, std::int32_t& PY)
+{
+    using L = long double;
+    const double x = Held(L(Matrix[0][0]) * X + L(Matrix[0][1]) * Y + Matrix[0][2]);
+    const double y = Held(L(Matrix[1][0]) * X + L(Matrix[1][1]) * Y + Matrix[1][2]);
+    // PX is the caller's before PY is computed: a failure of PY leaves it written.
+    PX = Round(L(Scale) * x + Origin.X);
+    PY = Round(L(Origin.Y) - L(Scale) * y);
+}
+
+void TMyImage2::ScreenToWorld(std::int32_t PX, std::int32_t PY, double& X, double& Y)
+{
+    using L = long double;
+    const double det = Held(L(Matrix[0][0]) * Matrix[1][1] - L(Matrix[0][1]) * Matrix[1][0]);
+    const double u = Held(Divide(CheckedSub(PX, Origin.X), Scale) - Matrix[0][2]);
+    const double v = Held(Divide(CheckedSub(Origin.Y, PY), Scale) - Matrix[1][2]);
+    const double x = Held(Divide(L(Matrix[1][1]) * u - L(Matrix[0][1]) * v, det));
+    const double y = Held(Divide(L(Matrix[0][0]) * v - L(Matrix[1][0]) * u, det));
+    X = x;
+    Y = y;
+}
+
+void TMyImage2::SetPenColor(TColor Color)
+{
+    Canvas()->Pen.Color = Color;
+}
+
+void TMyImage2::SetPenStyle(TPenStyle Style)
+{
+    Canvas()->Pen.Style = Style;
+}
+
+void TMyImage2::SetPenWidth(std::int32_t Width)
+{
+    Canvas()->Pen.Width = Width;
+}
+
+void TMyImage2::SetBrushColor(TColor Color)
+{
+    Canvas()->Brush.SetColor(Color);
+}
+
+void TMyImage2::SetBrushStyle(TBrushStyle Style)
+{
+    Canvas()->Brush.SetStyle(Style);
+}
+
+void TMyImage2::SetFontName(const std::string& Name)
+{
+    Canvas()->Font.SetName(Name);
+}
+
+void TMyImage2::SetFontStyle(TFontStyles Style)
+{
+    Canvas()->Font.SetStyle(Style);
+}
+
+void TMyImage2::SetFontSize(std::int32_t Size)
+{
+    Canvas()->Font.SetSize(Size);
+}
+
+void TMyImage2::ClearWith(TColor Color)
+{
+    TBrush& brush = Canvas()->Brush;
+    const TColor rememberedColor = brush.Color();
+    const TBrushStyle rememberedStyle = brush.Style();
+    brush.SetColor(Color);
+    brush.SetStyle(bsSolid);
+    Canvas()->FillRect(Canvas()->ClipRect());
+    // The colour goes back first: assigning it after the style would turn a
+    // remembered clear brush solid again.
+    brush.SetColor(rememberedColor);
+    brush.SetStyle(rememberedStyle);
+}
+
+void TMyImage2::Clear()
+{
+    ClearWith(clWhite);
+}
+
+void TMyImage2::MoveTo(double X, double Y)
+{
+    std::int32_t px, py;
+    WorldToScreen(X, Y, px, py);
+    Canvas()->MoveTo(px, py);
+}
+
+void TMyImage2::LineTo(double X, double Y)
+{
+    std::int32_t px, py;
+    WorldToScreen(X, Y, px, py);
+    Canvas()->LineTo(px, py);
+}
+
+void TMyImage2::Line(double X1, double Y1, double X2, double Y2)
+{
+    MoveTo(X1, Y1);
+    LineTo(X2, Y2);
+}
+
+void TMyImage2::FloodFill(double X, double Y, TColor Color, TFillStyle Mode)
+{
+    std::int32_t px, py;
+    WorldToScreen(X, Y, px, py);
+    Canvas()->FloodFill(px, py, Color, Mode);
+}
+
+namespace {
+
+// Only the letters a to z are converted, as the platform's UpCase does.
+char UpCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+void TMyImage2::TextAt(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S)
+{
+    std::int32_t px, py;
+    WorldToScreen(X, Y, px, py);
+    const std::int32_t height = Canvas()->TextHeight(S);
+    const std::int32_t width = Canvas()->TextWidth(S);
+    switch (UpCase(H)) {
+    case 'L': px = CheckedAdd(px, DX); break;
+    case 'R': px = CheckedAdd(CheckedSub(px, width), DX); break;
+    default: px = CheckedAdd(CheckedSub(px, width / 2), DX); break;
+    }
+    switch (UpCase(V)) {
+    case 'T': py = CheckedSub(py, DY); break;
+    case 'B': py = CheckedSub(CheckedSub(py, height), DY); break;
+    default: py = CheckedSub(CheckedSub(py, height / 2), DY); break;
+    }
+    Canvas()->TextOut(px, py, S);
+}
+
+void TMyImage2::PutLabel(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S)
+{
+    const char h = DX > 0 ? 'L' : (DX == 0 ? 'C' : 'R');
+    const char v = DY > 0 ? 'B' : (DY == 0 ? 'C' : 'T');
+    TextAt(X, Y, h, v, DX, DY, S);
+}
+
+void TMyImage2::DrawAxes(double X0, double X1, double Y0, double Y1)
+{
+    if (Y0 <= 0 && Y1 >= 0) {
+        Line(X0, 0, X1, 0);
+        const std::int64_t lo = Trunc(X0);
+        const std::int64_t hi = Trunc(X1);
+        for (std::int64_t i = lo; i <= hi; ++i)
+            Line(double(i), -0.05, double(i), 0.05);
+    }
+    if (X0 <= 0 && X1 >= 0) {
+        Line(0, Y0, 0, Y1);
+        const std::int64_t lo = Trunc(Y0);
+        const std::int64_t hi = Trunc(Y1);
+        for (std::int64_t i = lo; i <= hi; ++i)
+            Line(-0.05, double(i), 0.05, double(i));
+    }
+}
+
+TMyImage3::TMyImage3(TWinControl* owner) : TMyImage2(owner)
+{
+    InitView();
+}
+
+void TMyImage3::PlotFunction(TRealFunction F, std::uint16_t N, double X0, double X1)
+{
+    const double step = Held(Divide(static_cast<long double>(X1) - X0, N));
+    double x = X0;
+    MoveTo(x, F(x));
+    for (std::uint16_t i = 0; i < N; ++i) {
+        x = Held(static_cast<long double>(x) + step);
+        LineTo(x, F(x));
+    }
+}
+
+void TMyImage3::InitView()
+{
+    SetViewDirection(0, 0, 1);
+    SetViewUp(0, 1, 0);
+    SetCenter3D(0, 0, 0);
+    SetEye(std::sqrt(3.0), 1, 6);
+    MarkViewReady();
+}
+
+void TMyImage3::MarkViewReady()
+{
+    viewReady_ = true;
+}
+
+void TMyImage3::SetViewDirection(double X, double Y, double Z)
+{
+    using L = long double;
+    const long double length = std::sqrt(L(X) * X + L(Y) * Y + L(Z) * Z);
+    // All three quotients are formed before anything is stored, so that the
+    // zero vector leaves the view as it was.
+    const TPoint3D direction{Held(Divide(X, length)), Held(Divide(Y, length)), Held(Divide(Z, length))};
+    viewDirection_ = direction;
+    UpdateRotation();
+}
+
+void TMyImage3::SetViewUp(double X, double Y, double Z)
+{
+    viewUp_ = {X, Y, Z};
+    UpdateRotation();
+}
+
+void TMyImage3::SetCenter3D(double X, double Y, double Z)
+{
+    center3D_ = {X, Y, Z};
+    UpdateProjection();
+}
+
+void TMyImage3::SetEye(double X, double Y, double Z)
+{
+    eye_ = {X, Y, Z};
+    UpdateProjection();
+}
+
+void TMyImage3::WorldToView(double X, double Y, double Z, double& VX, double& VY, double& VZ) const
+{
+    using L = long double;
+    const double dx = Held(L(X) - center3D_.X);
+    const double dy = Held(L(Y) - center3D_.Y);
+    const double dz = Held(L(Z) - center3D_.Z);
+    const TRotation& r = rotation_;
+    VX = Held(L(r[0][0]) * dx + L(r[0][1]) * dy + L(r[0][2]) * dz);
+    VY = Held(L(r[1][0]) * dx + L(r[1][1]) * dy + L(r[1][2]) * dz);
+    VZ = Held(L(r[2][0]) * dx + L(r[2][1]) * dy + L(r[2][2]) * dz);
+}
+
+namespace {
+
+constexpr TRotation identityRotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+// Rows a and b := (cosA a - sinA b, sinA a + cosA b), both from the old rows.
+void CombineRows(std::array<double, 3>& a, std::array<double, 3>& b, double cosA, double sinA)
+{
+    using L = long double;
+    for (int k = 0; k < 3; ++k) {
+        const double oldA = a[k];
+        const double oldB = b[k];
+        a[k] = Held(L(cosA) * oldA - L(sinA) * oldB);
+        b[k] = Held(L(sinA) * oldA + L(cosA) * oldB);
+    }
+}
+
+double Dot(const std::array<double, 3>& row, const TPoint3D& v)
+{
+    using L = long double;
+    return Held(L(row[0]) * v.X + L(row[1]) * v.Y + L(row[2]) * v.Z);
+}
+
+} // namespace
+
+void TMyImage3::RotateAboutX(double cosA, double sinA)
+{
+    CombineRows(rotation_[1], rotation_[2], cosA, sinA);
+}
+
+void TMyImage3::RotateAboutY(double cosA, double sinA)
+{
+    CombineRows(rotation_[2], rotation_[0], cosA, sinA);
+}
+
+void TMyImage3::RotateAboutZ(double cosA, double sinA)
+{
+    CombineRows(rotation_[0], rotation_[1], cosA, sinA);
+}
+
+void TMyImage3::UpdateRotation()
+{
+    using L = long double;
+    const TPoint3D& d = viewDirection_;
+    rotation_ = identityRotation;
+    const double s = Held(std::sqrt(L(d.Y) * d.Y + L(d.Z) * d.Z));
+    if (s > 1e-10)
+        RotateAboutX(Held(L(d.Z) / s), Held(L(d.Y) / s));
+    RotateAboutY(s, -d.X);
+    const double u1 = Dot(rotation_[0], viewUp_);
+    const double u2 = Dot(rotation_[1], viewUp_);
+    const double l = Held(std::sqrt(L(u1) * u1 + L(u2) * u2));
+    if (l > 1e-10)
+        RotateAboutZ(Held(L(u2) / l), Held(L(u1) / l));
+    UpdateProjection();
+}
+
+void TMyImage3::UpdateProjection()
+{
+    using L = long double;
+    WorldToView(eye_.X, eye_.Y, eye_.Z, eyeInView_.X, eyeInView_.Y, eyeInView_.Z);
+    double p = 1e20;
+    double q = 1e20;
+    if (std::fabs(eyeInView_.Z) >= 1e-10) {
+        p = Held(L(eyeInView_.X) / eyeInView_.Z);
+        q = Held(L(eyeInView_.Y) / eyeInView_.Z);
+    }
+    const TRotation& r = rotation_;
+    for (int j = 0; j < 3; ++j)
+        projection_[j] = {Held(L(r[0][j]) - L(p) * r[2][j]), Held(L(r[1][j]) - L(q) * r[2][j])};
+}

@@ -1,0 +1,91 @@
+#include "vcl/CheckedMath.h"
+#include "vcl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+
+TEST(CheckedMath, IntegerOperationsRaiseOverflowOutsideThirtyTwoBits)
+{
+    EXPECT_EQ(CheckedAdd(int32Max - 1, 1), int32Max);
+    EXPECT_THROW(CheckedAdd(int32Max, 1), EIntOverflow);
+    EXPECT_THROW(CheckedAdd(int32Min, -1), EIntOverflow);
+    EXPECT_EQ(CheckedSub(int32Min + 1, 1), int32Min);
+    EXPECT_THROW(CheckedSub(int32Min, 1), EIntOverflow);
+    EXPECT_THROW(CheckedSub(0, int32Min), EIntOverflow);
+    EXPECT_EQ(CheckedMul(46340, 46340), 2147395600);
+    EXPECT_THROW(CheckedMul(46341, 46341), EIntOverflow);
+    EXPECT_THROW(CheckedMul(int32Min, -1), EIntOverflow);
+}
+
+struct RoundingCase {
+    long double value;
+    std::int32_t rounded;
+    std::int32_t truncated;
+};
+
+class RealToInteger : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RealToInteger, RoundsTiesToEvenAndTruncatesTowardZero)
+{
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(Round(c.value), c.rounded);
+    EXPECT_EQ(Trunc(c.value), c.truncated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RealToInteger,
+    ::testing::Values(RoundingCase{0.5L, 0, 0}, RoundingCase{1.5L, 2, 1}, RoundingCase{2.5L, 2, 2},
+        RoundingCase{-0.5L, 0, 0}, RoundingCase{-1.5L, -2, -1}, RoundingCase{-2.5L, -2, -2},
+        RoundingCase{2.4999999L, 2, 2}, RoundingCase{-7.9L, -8, -7},
+        RoundingCase{2147483647.4L, int32Max, int32Max}, RoundingCase{-2147483648.4L, int32Min, int32Min}));
+
+TEST(CheckedMath, RealToIntegerOutsideThirtyTwoBitsIsARangeError)
+{
+    EXPECT_THROW(Round(2147483647.5L), ERangeError);
+    EXPECT_THROW(Round(-2147483648.6L), ERangeError);
+    EXPECT_THROW(Trunc(2147483648.0L), ERangeError);
+    EXPECT_THROW(Trunc(-4e9L), ERangeError);
+}
+
+TEST(CheckedMath, RealToIntegerBeyondSixtyFourBitsOrNotFiniteIsInvalid)
+{
+    EXPECT_THROW(Round(1e19L), EInvalidOp);
+    EXPECT_THROW(Trunc(-1e19L), EInvalidOp);
+    EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), EInvalidOp);
+    EXPECT_THROW(Trunc(std::nanl("")), EInvalidOp);
+    // Within 64 bits but outside 32 is still only a range error.
+    EXPECT_THROW(Round(9e18L), ERangeError);
+}
+
+TEST(CheckedMath, DivisionByZeroAndZeroByZero)
+{
+    EXPECT_EQ(Divide(1.0L, 4.0L), 0.25L);
+    EXPECT_THROW(Divide(1.0L, 0.0L), EZeroDivide);
+    EXPECT_THROW(Divide(-3.0L, -0.0L), EZeroDivide);
+    EXPECT_THROW(Divide(0.0L, 0.0L), EInvalidOp);
+}
+
+TEST(CheckedMath, HeldValueOverflowsBeyondDouble)
+{
+    EXPECT_EQ(Held(0.1L), 0.1);
+    EXPECT_THROW(Held(1e308L * 10.0L), EOverflow);
+    EXPECT_THROW(Held(std::nanl("")), EInvalidOp);
+    EXPECT_EQ(Held(1e-320L), 1e-320); // underflow passes silently
+}
+
+TEST(Exceptions, CarryTheSystemTexts)
+{
+    EXPECT_EQ(EIntOverflow().Message(), "整数のオーバーフロー");
+    EXPECT_EQ(ERangeError().Message(), "範囲チェックエラー");
+    EXPECT_EQ(EInvalidOp().Message(), "不正な浮動小数点数演算命令");
+    EXPECT_EQ(EZeroDivide().Message(), "0 による浮動小数点数除算");
+    EXPECT_EQ(EOverflow().Message(), "浮動小数点数のオーバーフロー");
+}
+
+} // namespace
