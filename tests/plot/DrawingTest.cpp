@@ -1,0 +1,264 @@
+#include "plot/MyImageU.h"
+#include "tests/plot/ImageFixture.h"
+#include "vcl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+class Drawing : public ImageFixture {
+protected:
+    // The bounding box of the pixels that are not white.
+    TRect PaintedBox(TMyImage& image)
+    {
+        TCanvas& c = *image.Canvas();
+        TRect box{c.Width(), c.Height(), -1, -1};
+        for (std::int32_t y = 0; y < c.Height(); ++y)
+            for (std::int32_t x = 0; x < c.Width(); ++x)
+                if (c.Pixel(x, y) != clWhite) {
+                    box.Left = std::min(box.Left, x);
+                    box.Top = std::min(box.Top, y);
+                    box.Right = std::max(box.Right, x + 1);
+                    box.Bottom = std::max(box.Bottom, y + 1);
+                }
+        return box;
+    }
+
+    int CountInRow(TMyImage& image, std::int32_t y, TColor color)
+    {
+        int n = 0;
+        for (std::int32_t x = 0; x < image.Canvas()->Width(); ++x)
+            n += image.Canvas()->Pixel(x, y) == color;
+        return n;
+    }
+
+    int CountInColumn(TMyImage& image, std::int32_t x, TColor color)
+    {
+        int n = 0;
+        for (std::int32_t y = 0; y < image.Canvas()->Height(); ++y)
+            n += image.Canvas()->Pixel(x, y) == color;
+        return n;
+    }
+};
+
+struct PlacementCase {
+    char h, v;
+    std::int32_t dx, dy;
+    // Expected top-left from the point (100, 100) and the text's size.
+    std::int32_t (*left)(std::int32_t width);
+    std::int32_t (*top)(std::int32_t height);
+};
+
+class TextPlacement : public Drawing, public ::testing::WithParamInterface<PlacementCase> {};
+
+// A solid brush paints the text's whole box, so the painted box is where
+// the text was put.
+TEST_P(TextPlacement, PutsTheTextBoxByTheLettersAndOffsets)
+{
+    const PlacementCase& c = GetParam();
+    TMyImage& image = MakeImage(200, 200);
+    image.SetOrigin(100, 100);
+    image.SetFontName("明朝");
+    image.SetFontSize(19);
+    image.SetBrushColor(clYellow);
+    const std::string text = "F(a)";
+    const std::int32_t width = image.Canvas()->TextWidth(text);
+    const std::int32_t height = image.Canvas()->TextHeight(text);
+    image.TextAt(0, 0, c.h, c.v, c.dx, c.dy, text);
+    const TRect box = PaintedBox(image);
+    EXPECT_EQ(box.Left, c.left(width));
+    EXPECT_EQ(box.Top, c.top(height));
+    EXPECT_EQ(box.Width(), width);
+    EXPECT_EQ(box.Height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextPlacement,
+    ::testing::Values(
+        PlacementCase{'L', 'T', 3, 4, [](std::int32_t) { return 103; }, [](std::int32_t) { return 96; }},
+        PlacementCase{'l', 't', 3, 4, [](std::int32_t) { return 103; }, [](std::int32_t) { return 96; }},
+        PlacementCase{'R', 'B', -2, 5, [](std::int32_t w) { return 100 - w - 2; }, [](std::int32_t h) { return 100 - h - 5; }},
+        PlacementCase{'r', 'b', 0, 0, [](std::int32_t w) { return 100 - w; }, [](std::int32_t h) { return 100 - h; }},
+        PlacementCase{'C', 'C', 0, 0, [](std::int32_t w) { return 100 - w / 2; }, [](std::int32_t h) { return 100 - h / 2; }},
+        PlacementCase{'M', 'x', 1, -1, [](std::int32_t w) { return 100 - w / 2 + 1; }, [](std::int32_t h) { return 100 - h / 2 + 1; }},
+        // Only a to z are raised to capitals: an accented letter centres.
+        PlacementCase{'\xe9', 'T', 0, 0, [](std::int32_t w) { return 100 - w / 2; }, [](std::int32_t) { return 100; }}));
+
+TEST_F(Drawing, PutLabelChoosesTheSideFromTheOffsetsSigns)
+{
+    TMyImage& image = MakeImage(200, 200);
+    image.SetOrigin(100, 100);
+    image.SetBrushColor(clYellow);
+    const std::int32_t w = image.Canvas()->TextWidth("O");
+    const std::int32_t h = image.Canvas()->TextHeight("O");
+    const struct {
+        std::int32_t dx, dy, left, top;
+    } cases[] = {
+        {-2, -2, 100 - w - 2, 102},
+        {2, 3, 102, 100 - h - 3},
+        {0, 0, 100 - w / 2, 100 - h / 2},
+        {0, -1, 100 - w / 2, 101},
+        {-5, 0, 100 - w - 5, 100 - h / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        image.Clear();
+        image.PutLabel(0, 0, c.dx, c.dy, "O");
+        const TRect box = PaintedBox(image);
+        EXPECT_EQ(box.Left, c.left);
+        EXPECT_EQ(box.Top, c.top);
+    }
+}
+
+TEST_F(Drawing, TextPlacementOverflowRaisesAndDrawsNothing)
+{
+    TMyImage& image = MakeImage(50, 50);
+    image.SetOrigin(std::numeric_limits<std::int32_t>::max() - 1, 10);
+    image.SetBrushColor(clYellow);
+    EXPECT_THROW(image.TextAt(0, 0, 'L', 'T', 5, 0, "O"), EIntOverflow);
+    EXPECT_EQ(PaintedBox(image).Right, -1);
+}
+
+TEST_F(Drawing, AxesHaveATickAtEveryWholeUnitWithinTheRanges)
+{
+    TMyImage& image = MakeImage(400, 520);
+    image.SetOrigin(100, 140);
+    image.SetScale(40); // ticks reach 2 pixels either side of the axis
+    image.DrawAxes(-1.8, 7.3, -8.8, 3.2);
+    // Just below the x axis only the ticks are painted (the tick at 0 lies on the y axis).
+    EXPECT_EQ(CountInRow(image, 141, clBlack), 9);
+    // Just right of the y axis only its ticks and the x axis cross.
+    EXPECT_EQ(CountInColumn(image, 101, clBlack), 12);
+    EXPECT_EQ(image.Canvas()->Pixel(100 + 7 * 40, 141), clBlack);
+    EXPECT_EQ(image.Canvas()->Pixel(100 - 40, 141), clBlack);
+    EXPECT_EQ(image.Canvas()->Pixel(100 - 2 * 40, 141), clWhite);
+}
+
+TEST_F(Drawing, AxisIsOmittedWhenItsRangeMissesZero)
+{
+    TMyImage& image = MakeImage(200, 200);
+    image.SetOrigin(100, 150);
+    image.SetScale(40);
+    image.DrawAxes(-1, 1, 0.5, 2);
+    EXPECT_EQ(CountInRow(image, 150, clBlack), 4); // no x axis: only the y axis's tick at 0
+    EXPECT_EQ(CountInColumn(image, 101, clBlack), 3); // ticks at 0, 1 and 2
+    image.Clear();
+    image.DrawAxes(-1, 1, 0, 2);
+    EXPECT_GE(CountInRow(image, 150, clBlack), 80); // a bound of exactly 0 reaches the axis
+}
+
+TEST_F(Drawing, AxisBoundBeyondThirtyTwoBitsStopsTheAxes)
+{
+    TMyImage& image = MakeImage(100, 100);
+    image.SetScale(0); // every point lands on the origin, so only the truncation can fail
+    EXPECT_THROW(image.DrawAxes(-1, 3e9, -1, 1), ERangeError);
+    EXPECT_EQ(CountInColumn(image, 50, clBlack), 0); // the y axis was not drawn
+    EXPECT_THROW(image.DrawAxes(-1, 1e19, -1, 1), EInvalidOp);
+}
+
+std::vector<double> calls;
+double Recorded(double x)
+{
+    calls.push_back(x);
+    return 0;
+}
+
+TEST_F(Drawing, PlotFunctionCallsFOncePerVertexInOrderAndEndsAtTheLastSum)
+{
+    TMyImage& image = MakeImage(100, 100);
+    calls.clear();
+    image.PlotFunction(Recorded, 256, -0.5, 5);
+    ASSERT_EQ(calls.size(), 257u);
+    for (std::size_t k = 0; k < calls.size(); ++k)
+        ASSERT_EQ(calls[k], -0.5 + double(k) * 11 / 512) << k;
+    EXPECT_EQ(calls.back(), 5.0);
+
+    calls.clear();
+    image.PlotFunction(Recorded, 1, 0.3, 0.7);
+    EXPECT_EQ(calls, (std::vector<double>{0.3, 0.7}));
+
+    calls.clear();
+    image.PlotFunction(Recorded, 3, 1, 4.5);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_NE(calls.back(), 4.5); // repeated addition drifts in the last bits
+}
+
+TEST_F(Drawing, PlotFunctionWithNoSegmentsRaisesBeforeCallingF)
+{
+    TMyImage& image = MakeImage(100, 100);
+    calls.clear();
+    EXPECT_THROW(image.PlotFunction(Recorded, 0, 0, 1), EZeroDivide);
+    EXPECT_THROW(image.PlotFunction(Recorded, 0, 1, 1), EInvalidOp);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Drawing, ClearWithKeepsTheBrushAsItWas)
+{
+    TMyImage& image = MakeImage(20, 20);
+    image.SetBrushStyle(bsClear);
+    image.ClearWith(clRed);
+    EXPECT_EQ(image.Canvas()->Pixel(0, 0), clRed);
+    EXPECT_EQ(image.Canvas()->Pixel(19, 19), clRed);
+    EXPECT_EQ(image.Canvas()->Brush.Style(), bsClear);
+    EXPECT_EQ(image.Canvas()->Brush.Color(), clWhite);
+
+    image.SetBrushColor(clFuchsia);
+    image.SetBrushStyle(bsBDiagonal);
+    image.Clear();
+    EXPECT_EQ(image.Canvas()->Pixel(7, 0), clWhite);
+    EXPECT_EQ(image.Canvas()->Brush.Style(), bsBDiagonal);
+    EXPECT_EQ(image.Canvas()->Brush.Color(), clFuchsia);
+}
+
+TEST_F(Drawing, LineMapsBothEndsAndLeavesTheEndPixel)
+{
+    TMyImage& image = MakeImage(100, 100);
+    image.SetOrigin(10, 90);
+    image.SetScale(10);
+    image.Line(0, 0, 5, 0);
+    EXPECT_EQ(image.Canvas()->Pixel(10, 90), clBlack);
+    EXPECT_EQ(image.Canvas()->Pixel(59, 90), clBlack);
+    EXPECT_EQ(image.Canvas()->Pixel(60, 90), clWhite);
+    EXPECT_EQ(image.Canvas()->PenPos, (TPoint{60, 90}));
+}
+
+TEST_F(Drawing, FailedPointLeavesThePenWhereItWas)
+{
+    TMyImage& image = MakeImage(100, 100);
+    image.MoveTo(0, 0);
+    const TPoint before = image.Canvas()->PenPos;
+    EXPECT_THROW(image.LineTo(1e9, 0), ERangeError);
+    EXPECT_EQ(image.Canvas()->PenPos, before);
+}
+
+TEST_F(Drawing, FloodFillSeedsAtTheWorldPointWithTheBrush)
+{
+    TMyImage& image = MakeImage(100, 100);
+    image.SetOrigin(0, 100);
+    image.SetScale(10);
+    image.SetPenColor(clRed);
+    image.MoveTo(1, 1);
+    image.LineTo(1, 4);
+    image.LineTo(5, 4);
+    image.LineTo(5, 1);
+    image.LineTo(1, 1);
+    image.SetBrushStyle(bsBDiagonal);
+    image.SetBrushColor(clRed);
+    image.FloodFill(3, 2.5, clRed, fsBorder);
+    int hatched = 0;
+    for (std::int32_t y = 61; y < 90; ++y)
+        for (std::int32_t x = 11; x < 50; ++x) {
+            const bool onHatch = (x + y) % 8 == 7;
+            ASSERT_EQ(image.Canvas()->Pixel(x, y), onHatch ? clRed : clWhite) << x << "," << y;
+            hatched += onHatch;
+        }
+    EXPECT_GT(hatched, 100);
+    EXPECT_EQ(image.Canvas()->Pixel(0, 0), clWhite); // outside stays
+    // A seed off the bitmap paints nothing.
+    image.FloodFill(-3, 2.5, clRed, fsBorder);
+    EXPECT_EQ(image.Canvas()->Pixel(7, 0), clWhite);
+}
+
+} // namespace
