@@ -1,5 +1,6 @@
 #pragma once
 #include "vcl/Form.h"
+#include "vcl/ScrollBar.h"
 
 #include <cstdint>
 
@@ -47,7 +48,7 @@ public:
     void ButtonCloseClick(TObject* Sender);
     void ButtonBeginClick(TObject* Sender);
     void TrackBarUnitChange(TObject* Sender);
-    void ScrollBarTateScroll(TObject* Sender);
+    void ScrollBarTateScroll(TObject* Sender, TScrollCode ScrollCode, std::int32_t& ScrollPos);
 
     void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, std::int32_t X, std::int32_t Y);
     void ImageMouseMove(TObject* Sender, TShiftState Shift, std::int32_t X, std::int32_t Y);

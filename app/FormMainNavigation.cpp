@@ -126,6 +126,6 @@ void TFormMain::ImageMouseUp(TObject*, TMouseButton, TShiftState, std::int32_t, 
     Dragging = false;
 }
 
-void TFormMain::ScrollBarTateScroll(TObject*)
+void TFormMain::ScrollBarTateScroll(TObject*, TScrollCode, std::int32_t&)
 {
 }

@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include "app/FormMain.h"
+#include "vcl/Application.h"
+
+TFormMain* FormMain = nullptr;
+
+int main(int argc, char** argv)
+{
+    Application->Initialize(argc, argv);
+    Application->CreateForm(FormMain);
+    Application->Run();
+    return 0;
+}
