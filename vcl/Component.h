@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,11 @@ public:
     virtual ~TObject() = default;
 };
 
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
 // A component is freed by its owner: destroying a component destroys, last
-// created first, every component it owns.
+// created first, every component it owns. A component destroyed by other
+// means leaves its owner's list first, so it is never freed twice.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
@@ -27,6 +31,8 @@ protected:
     void DestroyComponents();
 
 private:
+    void RemoveComponent(TComponent* component);
+
     TComponent* owner_;
     std::vector<TComponent*> components_;
     std::string name_;

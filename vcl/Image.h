@@ -10,7 +10,11 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, s
 
 // An image control. Its bitmap is made at the first access to Canvas, with
 // the control's size at that moment, and keeps that size; the control shows
-// it at its top-left corner and repaints from it after drawing.
+// it at its top-left corner and repaints from it after drawing. Where the
+// bitmap does not reach, the parent shows through.
+//
+// The mouse events give the pixel position on the image and the shift
+// state with the buttons held; moves arrive with no button held too.
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);
@@ -24,5 +28,11 @@ public:
     TMouseEvent OnMouseUp;
 
 private:
+    friend class TImageWidget;
+
+    void CanvasChanged();
+
     std::unique_ptr<TCanvas> canvas_;
+    // A repaint has been asked for and not yet done.
+    bool repaintPending_ = false;
 };

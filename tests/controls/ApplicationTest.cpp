@@ -1,0 +1,88 @@
+#include "tests/controls/ControlsFixture.h"
+#include "vcl/Exceptions.h"
+#include "vcl/Form.h"
+
+#include <QWidget>
+
+namespace {
+
+std::vector<std::string>* events = nullptr;
+
+class LoggedForm : public TForm {
+public:
+    explicit LoggedForm(TComponent* owner) : TForm(owner)
+    {
+        events->push_back("constructed");
+        OnCreate = [](TObject*) { events->push_back("created"); };
+    }
+    ~LoggedForm() override { events->push_back("freed"); }
+};
+
+class ApplicationObject : public ControlsFixture {
+protected:
+    void SetUp() override
+    {
+        ControlsFixture::SetUp();
+        events = &log;
+    }
+
+    void TearDown() override
+    {
+        for (TComponent* form : std::vector<TComponent*>(Application->Components()))
+            delete form;
+        events = nullptr;
+        ControlsFixture::TearDown();
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(ApplicationObject, FirstFormCreatedIsTheMainForm)
+{
+    LoggedForm* main = nullptr;
+    LoggedForm* other = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(other);
+    EXPECT_EQ(Application->MainForm(), main);
+    EXPECT_EQ(main->Owner(), Application);
+    EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "constructed", "created"}));
+}
+
+TEST_F(ApplicationObject, ErrorInOnCreateIsShown)
+{
+    struct Failing : TForm {
+        explicit Failing(TComponent* owner) : TForm(owner) { OnCreate = [](TObject*) { throw EZeroDivide(); }; }
+    };
+    Failing* failing = nullptr;
+    Application->CreateForm(failing);
+    EXPECT_NE(failing, nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "0 による浮動小数点数除算.");
+}
+
+TEST_F(ApplicationObject, RunShowsTheMainFormUntilItClosesThenFreesTheForms)
+{
+    LoggedForm* main = nullptr;
+    Application->CreateForm(main);
+    main->SetWindowState(wsMaximized);
+    bool shownMaximised = false;
+    main->OnResize = [&](TObject*) {
+        shownMaximised = main->Widget()->isVisible() && main->WindowState() == wsMaximized;
+        main->Close();
+    };
+    Application->Run();
+    EXPECT_TRUE(shownMaximised);
+    EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "freed"}));
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(ApplicationObject, TerminateBeforeRunKeepsTheLoopFromStarting)
+{
+    LoggedForm* main = nullptr;
+    Application->CreateForm(main);
+    Application->Terminate();
+    Application->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "freed"}));
+}
+
+} // namespace

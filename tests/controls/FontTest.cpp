@@ -1,0 +1,60 @@
+#include "tests/controls/ControlsFixture.h"
+#include "vcl/Button.h"
+#include "vcl/Form.h"
+#include "vcl/Panel.h"
+
+namespace {
+
+const TControlFont windowFont{"ＭＳ Ｐゴシック", -16, {}, clYellow};
+const TControlFont mainFont{"ＭＳ ゴシック", -16, {}, clWindowText};
+const TControlFont closeFont{"ＭＳ ゴシック", -16, {fsBold}, clWindowText};
+
+class ParentFont : public ControlsFixture {
+protected:
+    ParentFont()
+    {
+        form.SetFont(windowFont);
+        panel->SetParent(&form);
+        button->SetParent(panel);
+    }
+
+    TForm form{nullptr};
+    TPanel* panel = new TPanel(&form);
+    TButton* button = new TButton(&form);
+};
+
+TEST_F(ParentFont, ControlWithoutAFontOfItsOwnTakesItsParents)
+{
+    EXPECT_TRUE(button->ParentFont());
+    EXPECT_EQ(button->Font(), windowFont);
+    panel->SetFont(mainFont);
+    EXPECT_EQ(button->Font(), mainFont);
+}
+
+TEST_F(ParentFont, OwnFontStaysWhenTheParentsChanges)
+{
+    button->SetFont(closeFont);
+    EXPECT_FALSE(button->ParentFont());
+    panel->SetFont(mainFont);
+    EXPECT_EQ(button->Font(), closeFont);
+    button->SetParentFont(true);
+    EXPECT_EQ(button->Font(), mainFont);
+}
+
+TEST_F(ParentFont, LeavingTheParentsFontKeepsItAsTheControlsOwn)
+{
+    button->SetParentFont(false);
+    panel->SetFont(mainFont);
+    EXPECT_EQ(button->Font(), windowFont);
+}
+
+TEST_F(ParentFont, NewParentGivesItsFont)
+{
+    auto* other = new TPanel(&form);
+    other->SetParent(&form);
+    other->SetFont(closeFont);
+    button->SetParent(other);
+    EXPECT_EQ(button->Font(), closeFont);
+}
+
+} // namespace
