@@ -198,9 +198,14 @@ void TForm::ShowWindow()
     case wsMinimized:
         widget->showMinimized();
         break;
-    case wsNormal:
+    case wsNormal: {
+        // Qt restores the geometry it kept, which is not the one set since.
+        const TRect restored = restoredBounds_;
         widget->showNormal();
+        ChangeBounds(restored);
+        restoredBounds_ = restored;
         break;
+    }
     }
 }
 
@@ -209,8 +214,10 @@ void TForm::WidgetGeometryChanged()
     const QRect client = Widget()->geometry();
     AdoptBounds({client.left() - borderLeft, client.top() - borderTop, client.left() + client.width() + borderRight,
         client.top() + client.height() + borderBottom});
+    // A window manager may report the restored geometry before the change
+    // of state; the form takes the change of state as the moment of restoring.
     const bool restored = !(Widget()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (restored && Widget()->isVisible())
+    if (restored && windowState_ == wsNormal && Widget()->isVisible())
         restoredBounds_ = BoundsRect();
 }
 

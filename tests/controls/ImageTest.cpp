@@ -121,10 +121,19 @@ TEST_F(ImageMouse, CtrlDragCarriesShiftStateAndPositionOnTheImage)
                            {"move", mbLeft, {ssLeft}, 130, 80}, {"up", mbLeft, {}, 130, 80}}));
 }
 
+// Qt drops a move to where the pointer already is, which an earlier test
+// may have left it, so the second move is the one looked at; its modifiers
+// are whatever QTest last pressed.
 TEST_F(ImageMouse, MovesWithoutAButtonArriveToo)
 {
+    QTest::mouseMove(image->Widget(), QPoint(40, 41));
     QTest::mouseMove(image->Widget(), QPoint(5, 6));
-    EXPECT_EQ(records, (std::vector<MouseRecord>{{"move", mbLeft, {}, 5, 6}}));
+    ASSERT_FALSE(records.empty());
+    const MouseRecord& move = records.back();
+    EXPECT_EQ(move.event, "move");
+    EXPECT_EQ((TPoint{move.x, move.y}), (TPoint{5, 6}));
+    for (auto held : {ssLeft, ssRight, ssMiddle})
+        EXPECT_FALSE(move.shift.Contains(held));
 }
 
 TEST_F(ImageMouse, RightButtonWithShift)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <ostream>
+
 namespace {
 
 struct Key {
@@ -15,6 +17,12 @@ struct Key {
     TShiftState shift;
     bool operator==(const Key&) const = default;
 };
+
+void PrintTo(const Key& key, std::ostream* out)
+{
+    *out << "key 0x" << std::hex << key.key << std::dec << (key.shift.Contains(ssShift) ? " shift" : "")
+         << (key.shift.Contains(ssCtrl) ? " ctrl" : "") << (key.shift.Contains(ssAlt) ? " alt" : "");
+}
 
 // Keys are typed into the form's window, as the window system delivers
 // them, and go from there to the widget that has the focus.
@@ -24,12 +32,18 @@ protected:
     {
         form.SetBounds(100, 100, 400, 300);
         form.SetKeyPreview(true);
+        // QTest presses and releases the modifier keys around a key; they
+        // are left out of the record.
         form.OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-            downs.push_back({key, shift});
+            if (!IsModifier(key))
+                downs.push_back({key, shift});
             if (clearKeys)
                 key = 0;
         };
-        form.OnKeyUp = [this](TObject*, std::uint16_t& key, TShiftState shift) { ups.push_back({key, shift}); };
+        form.OnKeyUp = [this](TObject*, std::uint16_t& key, TShiftState shift) {
+            if (!IsModifier(key))
+                ups.push_back({key, shift});
+        };
         panel->SetParent(&form);
         panel->SetAlign(alClient);
         Place(first, 10, "first");
@@ -45,6 +59,8 @@ protected:
         form.Widget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
+
+    static bool IsModifier(std::uint16_t key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
 
     void Place(TButton* button, std::int32_t left, const std::string& name)
     {
