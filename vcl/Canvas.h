@@ -98,7 +98,9 @@ public:
     const QImage& Bitmap() const;
 
 private:
-    // Implementation details are the canvas's own.
+    void Changed();
+
+    // The bitmap, its scanlines, the font cache and the fill's buffers.
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::int32_t width_;

@@ -1,0 +1,125 @@
+#include "vcl/LineRaster.h"
+
+#include "vcl/WideInt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+constexpr std::int64_t kPeriod = 24;
+
+constexpr std::uint32_t Runs(std::initializer_list<std::int32_t> onOff)
+{
+    std::uint32_t mask = 0;
+    std::int32_t step = 0;
+    bool on = true;
+    for (std::int32_t run : onOff) {
+        for (std::int32_t i = 0; i < run; ++i, ++step)
+            if (on)
+                mask |= 1u << step;
+        on = !on;
+    }
+    return mask;
+}
+
+} // namespace
+
+std::uint32_t DashesOf(TPenStyle style)
+{
+    switch (style) {
+    case psDash:
+        return Runs({18, 6});
+    case psDot:
+        return Runs({3, 3, 3, 3, 3, 3, 3, 3});
+    case psDashDot:
+        return Runs({9, 6, 3, 6});
+    case psDashDotDot:
+        return Runs({9, 3, 3, 3, 3, 3});
+    case psClear:
+        return 0;
+    case psSolid:
+    case psInsideFrame:
+        break;
+    }
+    return Runs({24});
+}
+
+// Step i of n along the major axis is offset k(i) along the minor axis, the
+// exact offset m*i/n rounded to the nearest pixel, a tie going toward the
+// smaller minor coordinate. Then a line and its reverse differ only in the
+// end they leave out. As k(i) = floor((2*m*i + c) / (2*n)) with c = n - 1
+// for a minor coordinate that grows and c = n for one that falls, the
+// visible steps follow from the bitmap's edges by exact division.
+void DrawThinLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+    const TThinPen& pen)
+{
+    const std::int64_t dx = x1 - x0;
+    const std::int64_t dy = y1 - y0;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy);
+    const std::int64_t m = xMajor ? std::abs(dy) : std::abs(dx);
+    if (n == 0 || raster.Width <= 0 || raster.Height <= 0)
+        return;
+    const std::int64_t majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const std::int64_t minor0 = xMajor ? y0 : x0;
+    const std::int64_t majorSize = xMajor ? raster.Width : raster.Height;
+    const std::int64_t minorSize = xMajor ? raster.Height : raster.Width;
+    const std::int64_t c = minorSign > 0 ? n - 1 : n;
+
+    std::int64_t first = 0;
+    std::int64_t last = n - 1;
+    if (majorSign > 0) {
+        first = std::max(first, -major0);
+        last = std::min(last, majorSize - 1 - major0);
+    } else {
+        first = std::max(first, major0 - (majorSize - 1));
+        last = std::min(last, major0);
+    }
+    const std::int64_t kLow = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
+    const std::int64_t kHigh = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
+    if (m == 0) {
+        if (kLow > 0 || kHigh < 0)
+            return;
+    } else {
+        const TInt128 twoN = TInt128{2} * n;
+        const TInt128 twoM = TInt128{2} * m;
+        first = static_cast<std::int64_t>(std::max<TInt128>(first, CeilDiv(twoN * kLow - c, twoM)));
+        last = static_cast<std::int64_t>(std::min<TInt128>(last, FloorDiv(twoN * (TInt128{kHigh} + 1) - c - 1, twoM)));
+    }
+    if (first > last)
+        return;
+
+    const std::int64_t twoN = 2 * n;
+    const std::int64_t twoM = 2 * m;
+    const TInt128 start = TInt128{twoM} * first + c;
+    const std::int64_t k = static_cast<std::int64_t>(start / twoN);
+    std::int64_t error = static_cast<std::int64_t>(start % twoN);
+    const std::int64_t majorPos = major0 + majorSign * first;
+    const std::int64_t minorPos = minor0 + minorSign * k;
+    const std::int64_t x = xMajor ? majorPos : minorPos;
+    const std::int64_t y = xMajor ? minorPos : majorPos;
+    const std::int64_t majorStep = xMajor ? majorSign : majorSign * raster.Stride;
+    const std::int64_t minorStep = xMajor ? minorSign * raster.Stride : minorSign;
+
+    std::uint32_t* const bits = raster.Bits;
+    std::int64_t offset = y * raster.Stride + x;
+    std::int64_t phase = first % kPeriod;
+    for (std::int64_t i = first; i <= last; ++i) {
+        if ((pen.Dashes >> phase & 1) != 0)
+            bits[offset] = pen.Pixel;
+        else if (pen.PaintsGaps)
+            bits[offset] = pen.GapPixel;
+        if (++phase == kPeriod)
+            phase = 0;
+        offset += majorStep;
+        error += twoM;
+        if (error >= twoN) {
+            error -= twoN;
+            offset += minorStep;
+        }
+    }
+}
