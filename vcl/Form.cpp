@@ -157,11 +157,6 @@ void TForm::Show()
     SetVisible(true);
 }
 
-void TForm::Hide()
-{
-    SetVisible(false);
-}
-
 void TForm::Close()
 {
     Widget()->close();

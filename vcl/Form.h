@@ -60,7 +60,6 @@ public:
     void SelectNext(TWinControl* current, bool forward);
 
     void Show();
-    void Hide();
     // Hides the window; closing the main form ends the application.
     void Close();
 
