@@ -223,8 +223,6 @@ std::int32_t TCanvas::TextHeight(const std::string&)
     return impl_->Metrics(Font).height();
 }
 
-// Outside the bitmap there is no colour, and the platform answers with
-// every bit set.
 TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -58,12 +58,18 @@ private:
 // A drawing surface over a 32-bit bitmap, laying down pixels by the rules
 // of the platform the program was first drawn on:
 // - LineTo paints the pen position and leaves the end pixel undrawn, for
-//   pens of width 1; wider pens have round ends that cover both end points.
-// - Hatches are anchored at the bitmap's (0, 0); their gaps, and the gaps of
-//   dotted and dashed lines, are painted in the brush colour only when the
-//   brush is solid.
-// - TextOut puts the top-left of the text's box at the pixel; a solid brush
-//   paints the box first.
+//   pens of width 1; wider pens are solid, whatever their style, with round
+//   ends that cover both end points. A clear pen only moves.
+// - The gaps of dotted and dashed lines are painted in the brush colour when
+//   the brush is solid and left alone otherwise.
+// - Hatches are anchored at the bitmap's (0, 0) and leave their gaps alone.
+// - FillRect fills the rectangle without its right column and bottom row.
+// - FloodFill fills a 4-connected region: in border mode the pixels not of
+//   the colour, in surface mode those of it.
+// - TextOut puts the top-left of the text's box, TextWidth by TextHeight, at
+//   the pixel, a solid brush painting the box first, and leaves the pen at
+//   the box's top-right corner.
+// Everything is clipped to the bitmap; end points may lie anywhere.
 class TCanvas {
 public:
     TCanvas(std::int32_t width, std::int32_t height);
@@ -88,6 +94,7 @@ public:
     std::int32_t TextWidth(const std::string& text);
     std::int32_t TextHeight(const std::string& text);
 
+    // Outside the bitmap there is no colour, and every bit is set.
     TColor Pixel(std::int32_t x, std::int32_t y) const;
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 

@@ -27,16 +27,17 @@ void TFloodFill::Fill(const TRaster& raster, std::int32_t x, std::int32_t y, TCo
     while (!seeds_.empty()) {
         const TSeed seed = seeds_.back();
         seeds_.pop_back();
-        if (!Inside(raster, seed.X, seed.Y))
+        const std::uint32_t* const row = raster.Row(seed.Y);
+        std::uint8_t* const marks = Marks(raster, seed.Y);
+        if (!Inside(row, marks, seed.X))
             continue;
         std::int32_t left = seed.X;
-        while (left > 0 && Inside(raster, left - 1, seed.Y))
+        while (left > 0 && Inside(row, marks, left - 1))
             --left;
         std::int32_t right = seed.X;
-        while (right + 1 < raster.Width && Inside(raster, right + 1, seed.Y))
+        while (right + 1 < raster.Width && Inside(row, marks, right + 1))
             ++right;
-        const std::size_t row = static_cast<std::size_t>(seed.Y) * static_cast<std::size_t>(raster.Width);
-        std::memset(visited_.data() + row + left, 1, static_cast<std::size_t>(right - left + 1));
+        std::memset(marks + left, 1, static_cast<std::size_t>(right - left + 1));
         brush.Span(raster, seed.Y, left, right + 1);
         minX_ = std::min(minX_, left);
         maxX_ = std::max(maxX_, right);
@@ -50,20 +51,13 @@ void TFloodFill::Fill(const TRaster& raster, std::int32_t x, std::int32_t y, TCo
     ClearVisited(raster);
 }
 
-bool TFloodFill::Inside(const TRaster& raster, std::int32_t x, std::int32_t y) const
-{
-    const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.Width) + static_cast<std::size_t>(x);
-    if (visited_[index] != 0)
-        return false;
-    const bool same = (raster.Row(y)[x] & 0x00FFFFFFu) == target_;
-    return same != border_;
-}
-
 void TFloodFill::PushRuns(const TRaster& raster, std::int32_t y, std::int32_t left, std::int32_t right)
 {
+    const std::uint32_t* const row = raster.Row(y);
+    const std::uint8_t* const marks = Marks(raster, y);
     bool previous = false;
     for (std::int32_t x = left; x <= right; ++x) {
-        const bool inside = Inside(raster, x, y);
+        const bool inside = Inside(row, marks, x);
         if (inside && !previous)
             seeds_.push_back({x, y});
         previous = inside;
@@ -74,8 +68,6 @@ void TFloodFill::PushRuns(const TRaster& raster, std::int32_t y, std::int32_t le
 void TFloodFill::ClearVisited(const TRaster& raster)
 {
     const std::size_t width = static_cast<std::size_t>(maxX_ - minX_ + 1);
-    for (std::int32_t y = minY_; y <= maxY_; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.Width);
-        std::memset(visited_.data() + row + minX_, 0, width);
-    }
+    for (std::int32_t y = minY_; y <= maxY_; ++y)
+        std::memset(Marks(raster, y) + minX_, 0, width);
 }

@@ -24,7 +24,17 @@ private:
         std::int32_t Y;
     };
 
-    bool Inside(const TRaster& raster, std::int32_t x, std::int32_t y) const;
+    // Whether pixel x of a row is unmarked and of the region.
+    bool Inside(const std::uint32_t* row, const std::uint8_t* marks, std::int32_t x) const
+    {
+        return marks[x] == 0 && ((row[x] & 0x00FFFFFFu) == target_) != border_;
+    }
+
+    std::uint8_t* Marks(const TRaster& raster, std::int32_t y)
+    {
+        return visited_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.Width);
+    }
+
     void PushRuns(const TRaster& raster, std::int32_t y, std::int32_t left, std::int32_t right);
     void ClearVisited(const TRaster& raster);
 

@@ -24,6 +24,24 @@ constexpr std::uint32_t Runs(std::initializer_list<std::int32_t> onOff)
     return mask;
 }
 
+struct TSteps {
+    std::int64_t First;
+    std::int64_t Last;
+};
+
+// Narrows [first, last] to the steps whose minor offset k(i) lies in
+// [kLow, kHigh], k(i) = floor((2*m*i + c) / (2*n)) with m > 0.
+template <typename TInt>
+TSteps ClipMinor(TSteps steps, std::int64_t n, std::int64_t m, std::int64_t c, std::int64_t kLow, std::int64_t kHigh)
+{
+    const TInt twoN = TInt{2} * n;
+    const TInt twoM = TInt{2} * m;
+    const TInt first = CeilDiv<TInt>(twoN * kLow - c, twoM);
+    const TInt last = FloorDiv<TInt>(twoN * (TInt{kHigh} + 1) - c - 1, twoM);
+    return {first > steps.First ? static_cast<std::int64_t>(first) : steps.First,
+        last < steps.Last ? static_cast<std::int64_t>(last) : steps.Last};
+}
+
 } // namespace
 
 std::uint32_t DashesOf(TPenStyle style)
@@ -70,49 +88,58 @@ void DrawThinLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
     const std::int64_t minorSize = xMajor ? raster.Height : raster.Width;
     const std::int64_t c = minorSign > 0 ? n - 1 : n;
 
-    std::int64_t first = 0;
-    std::int64_t last = n - 1;
+    TSteps steps{0, n - 1};
     if (majorSign > 0) {
-        first = std::max(first, -major0);
-        last = std::min(last, majorSize - 1 - major0);
+        steps.First = std::max(steps.First, -major0);
+        steps.Last = std::min(steps.Last, majorSize - 1 - major0);
     } else {
-        first = std::max(first, major0 - (majorSize - 1));
-        last = std::min(last, major0);
+        steps.First = std::max(steps.First, major0 - (majorSize - 1));
+        steps.Last = std::min(steps.Last, major0);
     }
     const std::int64_t kLow = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
     const std::int64_t kHigh = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
+    const bool narrow = IsNarrow(n) && IsNarrow(kLow) && IsNarrow(kHigh);
     if (m == 0) {
         if (kLow > 0 || kHigh < 0)
             return;
+    } else if (narrow) {
+        steps = ClipMinor<std::int64_t>(steps, n, m, c, kLow, kHigh);
     } else {
-        const TInt128 twoN = TInt128{2} * n;
-        const TInt128 twoM = TInt128{2} * m;
-        first = static_cast<std::int64_t>(std::max<TInt128>(first, CeilDiv(twoN * kLow - c, twoM)));
-        last = static_cast<std::int64_t>(std::min<TInt128>(last, FloorDiv(twoN * (TInt128{kHigh} + 1) - c - 1, twoM)));
+        steps = ClipMinor<TInt128>(steps, n, m, c, kLow, kHigh);
     }
-    if (first > last)
+    if (steps.First > steps.Last)
         return;
 
     const std::int64_t twoN = 2 * n;
     const std::int64_t twoM = 2 * m;
-    const TInt128 start = TInt128{twoM} * first + c;
-    const std::int64_t k = static_cast<std::int64_t>(start / twoN);
-    std::int64_t error = static_cast<std::int64_t>(start % twoN);
-    const std::int64_t majorPos = major0 + majorSign * first;
+    std::int64_t k = 0;
+    std::int64_t error = 0;
+    if (narrow) {
+        const std::int64_t start = twoM * steps.First + c;
+        k = start / twoN;
+        error = start % twoN;
+    } else {
+        const TInt128 start = TInt128{twoM} * steps.First + c;
+        k = static_cast<std::int64_t>(start / twoN);
+        error = static_cast<std::int64_t>(start % twoN);
+    }
+    const std::int64_t majorPos = major0 + majorSign * steps.First;
     const std::int64_t minorPos = minor0 + minorSign * k;
     const std::int64_t x = xMajor ? majorPos : minorPos;
     const std::int64_t y = xMajor ? minorPos : majorPos;
     const std::int64_t majorStep = xMajor ? majorSign : majorSign * raster.Stride;
     const std::int64_t minorStep = xMajor ? minorSign * raster.Stride : minorSign;
 
+    // The pen is read once: a store through bits might otherwise alias it.
+    const TThinPen thin = pen;
     std::uint32_t* const bits = raster.Bits;
     std::int64_t offset = y * raster.Stride + x;
-    std::int64_t phase = first % kPeriod;
-    for (std::int64_t i = first; i <= last; ++i) {
-        if ((pen.Dashes >> phase & 1) != 0)
-            bits[offset] = pen.Pixel;
-        else if (pen.PaintsGaps)
-            bits[offset] = pen.GapPixel;
+    std::int64_t phase = steps.First % kPeriod;
+    for (std::int64_t i = steps.First; i <= steps.Last; ++i) {
+        if ((thin.Dashes >> phase & 1) != 0)
+            bits[offset] = thin.Pixel;
+        else if (thin.PaintsGaps)
+            bits[offset] = thin.GapPixel;
         if (++phase == kPeriod)
             phase = 0;
         offset += majorStep;

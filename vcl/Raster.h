@@ -33,12 +33,22 @@ constexpr TColor ColorOf(std::uint32_t pixel)
 }
 
 // Fills pixels [x0, x1) of row y; the caller has clipped the span. White,
-// the usual clearing colour, is one repeated byte and goes as a memset.
+// the usual clearing colour, is one repeated byte and goes as a memset;
+// other colours are laid down a few at a time and then copied in doubling
+// blocks, which runs at the speed of memcpy.
 inline void FillSpan(const TRaster& raster, std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t pixel)
 {
-    std::uint32_t* row = raster.Row(y);
-    if (pixel == 0xFFFFFFFFu)
-        std::memset(row + x0, 0xFF, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
-    else
-        std::fill(row + x0, row + x1, pixel);
+    std::uint32_t* const span = raster.Row(y) + x0;
+    const std::size_t count = static_cast<std::size_t>(x1 - x0);
+    if (pixel == 0xFFFFFFFFu) {
+        std::memset(span, 0xFF, count * sizeof(std::uint32_t));
+        return;
+    }
+    std::size_t filled = std::min<std::size_t>(count, 16);
+    std::fill(span, span + filled, pixel);
+    while (filled < count) {
+        const std::size_t block = std::min(filled, count - filled);
+        std::memcpy(span + filled, span, block * sizeof(std::uint32_t));
+        filled += block;
+    }
 }

@@ -43,28 +43,57 @@ std::int32_t CompareScaled(std::int64_t m, TInt128 v, TInt128 lengthSquared)
     return sm * Sign(lhs - rhs);
 }
 
-// a * w / |PQ| rounded away from zero.
-std::int64_t RoundAway(std::int64_t a, std::int64_t w, TInt128 lengthSquared)
+// |PQ|, exactly as its square and nearly as a double.
+struct TLength {
+    TInt128 Squared;
+    double Value;
+};
+
+std::int64_t Floor(double t)
 {
-    const TInt128 v = TInt128{std::abs(a)} * w;
-    auto k = static_cast<std::int64_t>(std::ceil(static_cast<long double>(v) / std::sqrt(static_cast<long double>(lengthSquared))));
-    while (k > 0 && CompareScaled(k - 1, v, lengthSquared) >= 0)
-        --k;
-    while (CompareScaled(k, v, lengthSquared) < 0)
-        ++k;
+    const auto k = static_cast<std::int64_t>(t);
+    return static_cast<double>(k) > t ? k - 1 : k;
+}
+
+// Whether a quotient worked out in doubles is certainly on the same side of
+// every integer as the exact one: its error is below 1e-10 for any line of
+// 32-bit end points and a pen held to kMaxWidth.
+bool ClearOfIntegers(double t)
+{
+    const double fraction = t - static_cast<double>(Floor(t));
+    return fraction > 1e-6 && fraction < 1 - 1e-6;
+}
+
+// a * w / |PQ| rounded away from zero: the smallest k >= 0 with
+// k |PQ| >= |a| w, signed as a.
+std::int64_t RoundAway(std::int64_t a, std::int64_t w, const TLength& length)
+{
+    const double estimate = static_cast<double>(std::abs(a)) * static_cast<double>(w) / length.Value;
+    std::int64_t k = Floor(estimate) + 1;
+    if (!ClearOfIntegers(estimate)) {
+        const TInt128 v = TInt128{std::abs(a)} * w;
+        k = std::max<std::int64_t>(k, 0);
+        while (k > 0 && CompareScaled(k - 1, v, length.Squared) >= 0)
+            --k;
+        while (CompareScaled(k, v, length.Squared) < 0)
+            ++k;
+    }
     return a < 0 ? -k : k;
 }
 
 // a * w / (2 |PQ|) rounded to the nearest integer, halves upwards: the
 // largest k with (2k - 1) |PQ| <= a * w.
-std::int64_t RoundHalfUp(std::int64_t a, std::int64_t w, TInt128 lengthSquared)
+std::int64_t RoundHalfUp(std::int64_t a, std::int64_t w, const TLength& length)
 {
-    const TInt128 v = TInt128{a} * w;
-    auto k = static_cast<std::int64_t>(std::floor(static_cast<long double>(v) / (2 * std::sqrt(static_cast<long double>(lengthSquared))) + 0.5L));
-    while (CompareScaled(2 * k - 1, v, lengthSquared) > 0)
-        --k;
-    while (CompareScaled(2 * k + 1, v, lengthSquared) <= 0)
-        ++k;
+    const double estimate = static_cast<double>(a) * static_cast<double>(w) / (2 * length.Value) + 0.5;
+    std::int64_t k = Floor(estimate);
+    if (!ClearOfIntegers(estimate)) {
+        const TInt128 v = TInt128{a} * w;
+        while (CompareScaled(2 * k - 1, v, length.Squared) > 0)
+            --k;
+        while (CompareScaled(2 * k + 1, v, length.Squared) <= 0)
+            ++k;
+    }
     return k;
 }
 
@@ -73,40 +102,66 @@ struct TPoint64 {
     std::int64_t Y;
 };
 
-// A non-horizontal edge of the body, stepped row by row. At the current row
-// it crosses at X - Rem / Den exactly, so X is the first pixel at or right
-// of the crossing; a left edge starts the row's span there, a right edge
-// ends it before X.
-struct TEdge {
-    bool Left = false;
-    std::int64_t X = 0;
-    std::int64_t Rem = 0;
-    std::int64_t Den = 0;
-    std::int64_t StepX = 0;
-    std::int64_t StepRem = 0;
+// The non-horizontal edges of the body on one side, stepped row by row. At
+// the current row edge i crosses at X[i] - Rem[i] / Den[i] exactly, so X[i]
+// is the first pixel at or right of the crossing: a left edge starts the
+// row's span there, a right edge ends it before X[i].
+// Only the first Count entries are ever set or read.
+struct TEdges {
+    std::size_t Count = 0;
+    std::array<std::int64_t, 4> X;
+    std::array<std::int64_t, 4> Rem;
+    std::array<std::int64_t, 4> Den;
+    std::array<std::int64_t, 4> StepX;
+    std::array<std::int64_t, 4> StepRem;
 
-    void Start(TPoint64 a, TPoint64 b, std::int64_t y)
+    void Add(TPoint64 a, TPoint64 b, std::int64_t y)
     {
         if (a.Y > b.Y)
             std::swap(a, b);
-        Den = b.Y - a.Y;
+        const std::size_t i = Count++;
+        const std::int64_t den = b.Y - a.Y;
         const std::int64_t d = b.X - a.X;
-        const TInt128 num = TInt128{y - a.Y} * d;
-        const TInt128 q = CeilDiv(num, Den);
-        X = a.X + static_cast<std::int64_t>(q);
-        Rem = static_cast<std::int64_t>(q * Den - num);
-        StepX = static_cast<std::int64_t>(FloorDiv(d, Den));
-        StepRem = d - StepX * Den;
+        if (IsNarrow(y - a.Y) && IsNarrow(d)) {
+            const std::int64_t num = (y - a.Y) * d;
+            const std::int64_t q = CeilDiv(num, den);
+            X[i] = a.X + q;
+            Rem[i] = q * den - num;
+        } else {
+            const TInt128 num = TInt128{y - a.Y} * d;
+            const TInt128 q = CeilDiv<TInt128>(num, den);
+            X[i] = a.X + static_cast<std::int64_t>(q);
+            Rem[i] = static_cast<std::int64_t>(q * den - num);
+        }
+        Den[i] = den;
+        StepX[i] = FloorDiv(d, den);
+        StepRem[i] = d - StepX[i] * den;
     }
 
     void Next()
     {
-        X += StepX;
-        Rem -= StepRem;
-        if (Rem < 0) {
-            Rem += Den;
-            ++X;
+        for (std::size_t i = 0; i < Count; ++i) {
+            X[i] += StepX[i];
+            Rem[i] -= StepRem[i];
+            if (Rem[i] < 0) {
+                Rem[i] += Den[i];
+                ++X[i];
+            }
         }
+    }
+
+    std::int64_t Max(std::int64_t from) const
+    {
+        for (std::size_t i = 0; i < Count; ++i)
+            from = std::max(from, X[i]);
+        return from;
+    }
+
+    std::int64_t Min(std::int64_t to) const
+    {
+        for (std::size_t i = 0; i < Count; ++i)
+            to = std::min(to, X[i]);
+        return to;
     }
 };
 
@@ -127,43 +182,44 @@ void FillBody(const TRaster& raster, const std::array<TPoint64, 4>& corners, std
     if (firstRow >= endRow || area == 0)
         return;
 
-    std::array<TEdge, 4> edges;
-    std::size_t count = 0;
+    TEdges lefts;
+    TEdges rights;
     for (std::size_t i = 0; i < 4; ++i) {
         const TPoint64 a = corners[i];
         const TPoint64 b = corners[(i + 1) % 4];
         if (a.Y == b.Y)
             continue;
-        TEdge& edge = edges[count++];
         // The inside lies toward larger x when the edge runs up on a
         // counter-clockwise outline (y down) or down on a clockwise one.
-        edge.Left = (area > 0) == (b.Y < a.Y);
-        edge.Start(a, b, firstRow);
+        if ((area > 0) == (b.Y < a.Y))
+            lefts.Add(a, b, firstRow);
+        else
+            rights.Add(a, b, firstRow);
     }
 
     for (std::int64_t y = firstRow; y < endRow; ++y) {
-        std::int64_t from = 0;
-        std::int64_t to = raster.Width;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (edges[i].Left)
-                from = std::max(from, edges[i].X);
-            else
-                to = std::min(to, edges[i].X);
-            edges[i].Next();
-        }
+        const std::int64_t from = lefts.Max(0);
+        const std::int64_t to = rights.Min(raster.Width);
         if (from < to)
             FillSpan(raster, y, from, to, pixel);
+        lefts.Next();
+        rights.Next();
     }
 }
 
-void FillDisk(const TRaster& raster, TPoint64 centre, std::int64_t w, std::uint32_t pixel)
+// The round ends at p and q, which share their shape: row l of either disk
+// spans the columns k of its box with |2k + 1 - w| <= reach(l).
+void FillEnds(const TRaster& raster, TPoint64 p, TPoint64 q, std::int64_t w, std::uint32_t pixel)
 {
-    const std::int64_t left = centre.X - w / 2;
-    const std::int64_t top = centre.Y - w / 2;
-    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
-    const std::int64_t endRow = std::min<std::int64_t>(top + w, raster.Height);
-    for (std::int64_t y = firstRow; y < endRow; ++y) {
-        const std::int64_t dy = 2 * (y - top) + 1 - w;
+    const std::array<TPoint64, 2> corners{TPoint64{p.X - w / 2, p.Y - w / 2}, TPoint64{q.X - w / 2, q.Y - w / 2}};
+    std::int64_t firstRow = w;
+    std::int64_t endRow = 0;
+    for (const TPoint64& corner : corners) {
+        firstRow = std::min(firstRow, std::max<std::int64_t>(-corner.Y, 0));
+        endRow = std::max(endRow, std::min<std::int64_t>(raster.Height - corner.Y, w));
+    }
+    for (std::int64_t l = firstRow; l < endRow; ++l) {
+        const std::int64_t dy = 2 * l + 1 - w;
         const std::int64_t room = w * w - 2 - dy * dy;
         if (room < 0)
             continue;
@@ -172,11 +228,15 @@ void FillDisk(const TRaster& raster, TPoint64 centre, std::int64_t w, std::uint3
             --reach;
         while ((reach + 1) * (reach + 1) <= room)
             ++reach;
-        // Columns k of the box with |2k + 1 - w| <= reach.
-        const std::int64_t from = std::max<std::int64_t>(left + CeilDiv(w - 1 - reach, 2), 0);
-        const std::int64_t to = std::min<std::int64_t>(left + FloorDiv(w - 1 + reach, 2) + 1, raster.Width);
-        if (from < to)
-            FillSpan(raster, y, from, to, pixel);
+        const std::int64_t from = CeilDiv<std::int64_t>(w - 1 - reach, 2);
+        const std::int64_t to = FloorDiv<std::int64_t>(w - 1 + reach, 2) + 1;
+        for (const TPoint64& corner : corners) {
+            const std::int64_t y = corner.Y + l;
+            const std::int64_t x0 = std::max<std::int64_t>(corner.X + from, 0);
+            const std::int64_t x1 = std::min<std::int64_t>(corner.X + to, raster.Width);
+            if (y >= 0 && y < raster.Height && x0 < x1)
+                FillSpan(raster, y, x0, x1, pixel);
+        }
     }
 }
 
@@ -193,11 +253,14 @@ void DrawWideLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
     const std::int64_t dx = q.X - p.X;
     const std::int64_t dy = q.Y - p.Y;
     if (dx != 0 || dy != 0) {
-        const TInt128 lengthSquared = TInt128{dx} * dx + TInt128{dy} * dy;
-        const TPoint64 u{RoundHalfUp(-dy, w, lengthSquared), RoundHalfUp(dx, w, lengthSquared)};
-        const TPoint64 v{u.X - RoundAway(-dy, w, lengthSquared), u.Y - RoundAway(dx, w, lengthSquared)};
-        FillBody(raster, {TPoint64{p.X + u.X, p.Y + u.Y}, TPoint64{q.X + u.X, q.Y + u.Y}, TPoint64{q.X + v.X, q.Y + v.Y}, TPoint64{p.X + v.X, p.Y + v.Y}}, pixel);
+        const double x = static_cast<double>(dx);
+        const double y = static_cast<double>(dy);
+        const TLength length{TInt128{dx} * dx + TInt128{dy} * dy, std::sqrt(x * x + y * y)};
+        const TPoint64 u{RoundHalfUp(-dy, w, length), RoundHalfUp(dx, w, length)};
+        const TPoint64 v{u.X - RoundAway(-dy, w, length), u.Y - RoundAway(dx, w, length)};
+        const std::array<TPoint64, 4> body{TPoint64{p.X + u.X, p.Y + u.Y}, TPoint64{q.X + u.X, q.Y + u.Y},
+            TPoint64{q.X + v.X, q.Y + v.Y}, TPoint64{p.X + v.X, p.Y + v.Y}};
+        FillBody(raster, body, pixel);
     }
-    FillDisk(raster, p, w, pixel);
-    FillDisk(raster, q, w, pixel);
+    FillEnds(raster, p, q, w, pixel);
 }

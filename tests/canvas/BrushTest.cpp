@@ -152,7 +152,8 @@ std::int32_t Mod8(std::int32_t v)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Hatch,
-    ::testing::Values(THatchCase{"BDiagonal", bsBDiagonal, [](std::int32_t x, std::int32_t y) { return Mod8(x + y) == 7; }},
+    ::testing::Values(
+        THatchCase{"BDiagonal", bsBDiagonal, [](std::int32_t x, std::int32_t y) { return Mod8(x + y) == 7; }},
         THatchCase{"FDiagonal", bsFDiagonal, [](std::int32_t x, std::int32_t y) { return Mod8(x - y) == 0; }},
         THatchCase{"Horizontal", bsHorizontal, [](std::int32_t, std::int32_t y) { return Mod8(y) == 7; }},
         THatchCase{"Vertical", bsVertical, [](std::int32_t x, std::int32_t) { return Mod8(x) == 7; }},

@@ -27,7 +27,8 @@ TEST(Text, DefaultFontIsTheProgramsGothicAtEightPoints)
 
 TEST(Text, PixelHeightIsPointsAtNinetySixDotsPerInch)
 {
-    const std::pair<std::int32_t, std::int32_t> sizes[] = {{8, 11}, {9, 12}, {10, 13}, {12, 16}, {19, 25}, {1, 1}, {-8, -11}, {0, 0}};
+    const std::pair<std::int32_t, std::int32_t> sizes[] = {
+        {8, 11}, {9, 12}, {10, 13}, {12, 16}, {19, 25}, {1, 1}, {-8, -11}, {0, 0}};
     for (const auto& [points, pixels] : sizes) {
         SCOPED_TRACE(points);
         TFont font;
