@@ -202,6 +202,9 @@ void TForm::ShowWindow()
         break;
     }
     }
+    // A window opens with the focus on its first tab stop.
+    if (opening && !ActiveControl())
+        SelectNext(nullptr, true);
 }
 
 void TForm::WidgetGeometryChanged()

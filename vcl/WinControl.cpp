@@ -129,3 +129,10 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
         child->GetTabOrderList(list);
     }
 }
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (Widget() && Widget()->focusPolicy() != Qt::NoFocus)
+        Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}

@@ -30,7 +30,8 @@ public:
     std::int32_t TabOrder() const { return tabOrder_; }
     void SetTabOrder(std::int32_t tabOrder) { tabOrder_ = tabOrder; }
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    // A control that is no tab stop still takes the focus when clicked.
+    void SetTabStop(bool tabStop);
 
     // Visible and enabled, and so are all its parents.
     bool CanFocus() const;

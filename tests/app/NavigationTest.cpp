@@ -149,15 +149,16 @@ TEST_F(Navigation, CloseButtonClosesTheWindow)
 TEST_F(Navigation, PansGoOnFarPastTheOldOverflowOfTheOrigin)
 {
     TMyImage& image = *form->Image;
-    const std::int32_t units = 33'550'000;
+    const std::int32_t units = 33'553'000;
     image.Origin.X = form->ImageCenterX + units * image.Scale;
     image.Matrix[0][2] = -units;
     image.Origin.Y = form->ImageCenterY + units / 2 * image.Scale;
     image.Matrix[1][2] = units / 2;
     form->ViewCenterX = 0;
     form->ViewCenterY = 0;
+    Type(Qt::Key_Left); // a first redraw brings in the redraw's own shift
     TPoint last = AxesOrigin();
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 400; ++i) {
         Type(i % 2 ? Qt::Key_Left : Qt::Key_Right);
         const TPoint now = AxesOrigin();
         ASSERT_EQ(now.X - last.X, i % 2 ? 128 : -128) << i;

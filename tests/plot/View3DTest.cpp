@@ -79,9 +79,11 @@ TEST_F(View3D, RotationIsProperAndTurnsTheDirectionToZAndUpToY)
             const Row cross = Cross(r[1], r[2]);
             for (int k = 0; k < 3; ++k)
                 EXPECT_NEAR(cross[k], r[0][k], 1e-12);
+            // Below the threshold of 1e-10 a rotation step is skipped, so a
+            // nearly axial direction lands that close to the z axis, no closer.
             const Row dir = AsRow(image.ViewDirection());
-            EXPECT_NEAR(Dot(r[0], dir), 0, 1e-12);
-            EXPECT_NEAR(Dot(r[1], dir), 0, 1e-12);
+            EXPECT_NEAR(Dot(r[0], dir), 0, 2e-10);
+            EXPECT_NEAR(Dot(r[1], dir), 0, 2e-10);
             EXPECT_NEAR(Dot(r[2], dir), 1, 1e-12);
             const Row u = AsRow(image.ViewUp());
             const double along = Dot(u, dir);
