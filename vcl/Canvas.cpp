@@ -100,6 +100,9 @@ struct TCanvas::Impl {
     std::optional<std::uint64_t> fontRevision;
     QFont font;
     std::optional<QFontMetrics> metrics;
+    // The one colour every pixel has, while the bitmap has been filled
+    // whole with it and nothing drawn since.
+    std::optional<std::uint32_t> uniform;
 
     // The scanlines, ready to write. A copy of the bitmap handed out by
     // Bitmap() shares its pixels until the next write; this is where they
@@ -149,6 +152,7 @@ TCanvas::TCanvas(std::int32_t width, std::int32_t height)
 {
     impl_->image = QImage(width_, height_, QImage::Format_RGB32);
     impl_->image.fill(PixelOf(clWhite));
+    impl_->uniform = PixelOf(clWhite);
     impl_->AttachRaster();
 }
 
@@ -179,9 +183,18 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
 
 void TCanvas::FillRect(const TRect& rect)
 {
+    const bool whole = Brush.Style() == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ &&
+        rect.Bottom >= height_;
+    const std::uint32_t pixel = PixelOf(ColorToRGB(Brush.Color()));
+    // A figure is cleared twice before each drawing; the second clear of a
+    // bitmap that is all that colour already would change no pixel.
+    if (whole && impl_->uniform == pixel)
+        return;
     impl_->FillRect(rect.Left, rect.Top, rect.Right, rect.Bottom,
         TBrushPainter(Brush.Style(), ColorToRGB(Brush.Color())));
     Changed();
+    if (whole)
+        impl_->uniform = pixel;
 }
 
 void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style)
@@ -245,6 +258,7 @@ void TCanvas::SetOnChange(std::function<void()> onChange)
 
 void TCanvas::Changed()
 {
+    impl_->uniform.reset();
     if (impl_->onChange)
         impl_->onChange();
 }

@@ -46,10 +46,15 @@ std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
 
 std::int32_t Round(long double value)
 {
-    if (!std::isfinite(value))
+    if (!(value > -int64Limit - 1.0L && value < int64Limit))
         throw EInvalidOp();
-    // nearbyintl uses the current rounding mode, which is to nearest, ties to even.
-    return FitInt32(std::nearbyintl(value));
+    // llrintl rounds in the current mode, which is to nearest with ties to
+    // even; unlike nearbyintl it need not save the floating-point state,
+    // which made it the costliest step of mapping a point.
+    const long long rounded = std::llrintl(value);
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+        throw ERangeError();
+    return static_cast<std::int32_t>(rounded);
 }
 
 std::int32_t Trunc(long double value)
