@@ -28,11 +28,14 @@ void MemsetBitmap(benchmark::State& state)
 }
 BENCHMARK(MemsetBitmap);
 
+// A pixel drawn between the fills keeps each fill from being skipped as
+// the clear of a bitmap that has that colour already.
 void FillRectWhole(benchmark::State& state)
 {
     TCanvas canvas(kWidth, kHeight);
     canvas.Brush.SetColor(static_cast<TColor>(state.range(0)));
     for (auto _ : state) {
+        canvas.SetPixel(0, 0, clRed);
         canvas.FillRect(canvas.ClipRect());
         benchmark::ClobberMemory();
     }
