@@ -188,10 +188,9 @@ void TCanvas::FillRect(const TRect& rect)
     const std::uint32_t pixel = PixelOf(ColorToRGB(Brush.Color()));
     // A figure is cleared twice before each drawing; the second clear of a
     // bitmap that is all that colour already would change no pixel.
-    if (whole && impl_->uniform == pixel)
-        return;
-    impl_->FillRect(rect.Left, rect.Top, rect.Right, rect.Bottom,
-        TBrushPainter(Brush.Style(), ColorToRGB(Brush.Color())));
+    if (!whole || impl_->uniform != pixel)
+        impl_->FillRect(rect.Left, rect.Top, rect.Right, rect.Bottom,
+            TBrushPainter(Brush.Style(), ColorToRGB(Brush.Color())));
     Changed();
     if (whole)
         impl_->uniform = pixel;

@@ -164,38 +164,3 @@ INSTANTIATE_TEST_SUITE_P(Styles, Hatch,
     [](const ::testing::TestParamInfo<THatchCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
-
-namespace {
-
-// A whole-bitmap fill with the colour the bitmap already has is skipped;
-// anything drawn in between must make the next fill paint again.
-TEST(WholeFill, PaintsAgainAfterAnyDrawing)
-{
-    const struct {
-        const char* what;
-        void (*draw)(TCanvas&);
-    } drawings[] = {
-        {"SetPixel", [](TCanvas& c) { c.SetPixel(3, 3, clRed); }},
-        {"LineTo", [](TCanvas& c) { c.MoveTo(0, 3); c.LineTo(10, 3); }},
-        {"FloodFill", [](TCanvas& c) { c.Brush.SetColor(clRed); c.FloodFill(3, 3, clWhite, fsSurface); c.Brush.SetColor(clWhite); }},
-        {"TextOut", [](TCanvas& c) { c.Brush.SetStyle(bsClear); c.TextOut(0, 0, "W"); c.Brush.SetColor(clWhite); }},
-        {"FillRect part", [](TCanvas& c) { c.Brush.SetColor(clRed); c.FillRect({2, 2, 5, 5}); c.Brush.SetColor(clWhite); }},
-    };
-    for (const auto& d : drawings) {
-        SCOPED_TRACE(d.what);
-        TCanvas canvas(16, 16);
-        canvas.FillRect(canvas.ClipRect());
-        d.draw(canvas);
-        bool drawn = false;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                drawn |= canvas.Pixel(x, y) != clWhite;
-        ASSERT_TRUE(drawn);
-        canvas.FillRect(canvas.ClipRect());
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                ASSERT_EQ(canvas.Pixel(x, y), clWhite) << x << "," << y;
-    }
-}
-
-} // namespace

@@ -84,6 +84,40 @@ TEST(Canvas, EveryDrawingCallReportsOneChange)
     EXPECT_EQ(changes, 0);
 }
 
+// A clear of a bitmap already cleared to that colour may be skipped, but
+// never after anything was drawn, nor without its change being reported.
+TEST(Canvas, ClearAfterAnyDrawingClearsAgain)
+{
+    TCanvas canvas(40, 40);
+    std::int32_t changes = 0;
+    canvas.SetOnChange([&changes] { ++changes; });
+    const auto clear = [&canvas] {
+        canvas.Brush.SetColor(clYellow);
+        canvas.FillRect(canvas.ClipRect());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
+        {"LineTo", [&] { canvas.MoveTo(0, 0); canvas.LineTo(30, 20); }},
+        {"WideLineTo", [&] { canvas.Pen.Width = 3; canvas.MoveTo(0, 0); canvas.LineTo(3, 9); canvas.Pen.Width = 1; }},
+        {"FillRect", [&] { canvas.Brush.SetColor(clRed); canvas.FillRect({1, 1, 5, 5}); }},
+        {"FloodFill", [&] { canvas.Brush.SetColor(clRed); canvas.FloodFill(20, 30, clBlack, fsBorder); }},
+        {"TextOut", [&] { canvas.Brush.SetStyle(bsClear); canvas.TextOut(2, 2, "abc"); }},
+        {"SetPixel", [&] { canvas.SetPixel(3, 3, clRed); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        SCOPED_TRACE(name);
+        clear();
+        clear();
+        draw();
+        EXPECT_NE(PaintedPixels(canvas, clYellow), TPixelSet{});
+        changes = 0;
+        clear();
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(PaintedPixels(canvas, clYellow), TPixelSet{});
+        clear();
+        EXPECT_EQ(changes, 2);
+    }
+}
+
 TEST(Canvas, CopyOfTheBitmapKeepsWhatItShowed)
 {
     TCanvas canvas(20, 20);
