@@ -1,3 +1,5 @@
+#include "RatioReporter.h"
+
 #include "vcl/Canvas.h"
 
 #include <QApplication>
@@ -9,8 +11,8 @@
 #include <random>
 #include <vector>
 
-// The canvas of a maximised window. Every figure is meant to be read as a
-// ratio to clearing the whole bitmap, measured in the same run.
+// The canvas of a maximised window. Every figure is read as a ratio to
+// clearing the whole bitmap with memset, measured in the same run.
 
 namespace {
 
@@ -185,7 +187,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter("MemsetBitmap");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
