@@ -25,6 +25,9 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+screenshots: build
+	bash scripts/screenshots.sh $(BUILD)/app/teisekibun docs
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
