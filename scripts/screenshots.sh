@@ -36,9 +36,10 @@ wait_for 10 test -s "$work/display"
 export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 
-openbox --sm-disable 2>/dev/null &
+# Openbox runs its startup command once it manages windows.
+openbox --sm-disable --startup "xprop -root -f _WINDOW_MANAGER_STARTED 8s -set _WINDOW_MANAGER_STARTED yes" 2>/dev/null &
 pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_for 10 sh -c 'xprop -root _WINDOW_MANAGER_STARTED | grep -q yes'
 
 "$binary" &
 pids+=($!)

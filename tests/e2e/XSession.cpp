@@ -15,6 +15,9 @@ constexpr auto managerTimeout = 10s;
 constexpr auto commandTimeout = 10s;
 constexpr auto screenTimeout = 20s;
 constexpr auto retryInterval = 20ms;
+// Openbox runs its startup command once it manages windows; until then a
+// window mapped early may never be shown. The command marks the root.
+const std::string readyMark = "_WINDOW_MANAGER_STARTED";
 
 std::optional<std::int32_t> Field(const std::string& text, const std::string& name)
 {
@@ -48,7 +51,7 @@ TXSession::TXSession(std::int32_t width, std::int32_t height)
     display_ = ":" + *number;
 
     try {
-        manager_ = Start({"openbox", "--sm-disable"}, {.Quiet = true});
+        manager_ = Start({"openbox", "--sm-disable", "--startup", "xprop -root -f " + readyMark + " 8s -set " + readyMark + " yes"}, {.Quiet = true});
     } catch (const std::exception& error) {
         problem_ = std::string("openbox could not be run: ") + error.what();
         return;
@@ -80,13 +83,12 @@ TChildProcess::TResult TXSession::Command(const std::vector<std::string>& comman
     return TChildProcess::Run(command, Environment(), commandTimeout);
 }
 
-// A window manager announces itself with a check window on the root.
 bool TXSession::WindowManagerRunning(TChildProcess::TDuration timeout) const
 {
     const auto deadline = Clock::now() + timeout;
     do {
-        const auto result = Command({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
-        if (result.Exited(0) && result.Output.find("window id #") != std::string::npos)
+        const auto result = Command({"xprop", "-root", readyMark});
+        if (result.Exited(0) && result.Output.find("\"yes\"") != std::string::npos)
             return true;
         std::this_thread::sleep_for(retryInterval);
     } while (Clock::now() < deadline);
