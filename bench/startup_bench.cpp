@@ -142,14 +142,13 @@ std::optional<QRect> FindProbe(const TXSession& session)
     const auto window = session.FindWindow(program->Pid(), "定積分", launchTimeout);
     if (!window)
         return std::nullopt;
-    std::optional<TXSession::TGeometry> geometry;
     std::string state;
     const auto deadline = Clock::now() + launchTimeout;
     while (state.find("MAXIMIZED_HORZ") == std::string::npos && Clock::now() < deadline) {
         std::this_thread::sleep_for(20ms);
         state = session.Command({"xprop", "-id", *window, "_NET_WM_STATE"}).Output;
     }
-    geometry = session.Geometry(*window);
+    const auto geometry = session.Geometry(*window);
     if (!geometry)
         return std::nullopt;
     const TWindowOnScreen layout(QRect(geometry->Left, geometry->Top, geometry->Width, geometry->Height));

@@ -20,8 +20,6 @@ public:
     // in pixels of the image.
     TFigureOnScreen(const QRect& image, QPoint origin);
 
-    // The world origin on the screen.
-    QPoint Origin() const;
     // A length in world units in pixels, rounded as the mapping rounds: to
     // nearest, ties to even.
     static std::int32_t Pixels(double units);
@@ -37,6 +35,8 @@ public:
     static std::set<std::int32_t> PredictedSides(std::int32_t n);
 
 private:
+    // The world origin on the screen.
+    QPoint Origin() const;
     std::uint32_t Pixel(const TScreenShot& shot, std::int32_t dx, std::int32_t dy) const;
     bool OnImage(std::int32_t dx, std::int32_t dy) const;
     void Expect(const TScreenShot& shot, std::int32_t dx, std::int32_t dy, std::initializer_list<std::uint32_t> colors,

@@ -17,8 +17,6 @@ public:
 
     std::uint32_t Pixel(std::int32_t x, std::int32_t y) const { return image_.pixel(x, y) & 0xFFFFFF; }
     bool Contains(std::int32_t x, std::int32_t y) const { return image_.rect().contains(x, y); }
-    std::int32_t Width() const { return image_.width(); }
-    std::int32_t Height() const { return image_.height(); }
     // The pixels darker than a caption's strokes inside the rectangle, with
     // the box that holds them.
     std::int32_t DarkPixels(const QRect& area, QRect* box = nullptr) const;
