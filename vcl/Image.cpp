@@ -3,21 +3,40 @@
 #include "vcl/Application.h"
 #include "vcl/ControlWidget.h"
 #include "vcl/InputMap.h"
+#include "vcl/QtColor.h"
+#include "vcl/WinControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QWidget>
 
 class TImageWidget : public QWidget, public TControlWidget {
 public:
-    explicit TImageWidget(TImage* image) : TControlWidget(image), image_(image) { setMouseTracking(true); }
+    explicit TImageWidget(TImage* image) : TControlWidget(image), image_(image)
+    {
+        setMouseTracking(true);
+        // The widget paints every pixel itself, so Qt need not paint the
+        // parent beneath it first: that would double the cost of a repaint.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         image_->repaintPending_ = false;
-        if (image_->HasBitmap())
-            QPainter(this).drawImage(0, 0, image_->canvas_->Bitmap());
+        QPainter painter(this);
+        QRegion uncovered = event->region();
+        if (image_->HasBitmap()) {
+            const QImage& bitmap = image_->canvas_->Bitmap();
+            painter.drawImage(0, 0, bitmap);
+            uncovered -= QRect(QPoint(0, 0), bitmap.size());
+        }
+        // Where the bitmap does not reach, the parent's colour shows.
+        const QColor background = ToQColor(image_->Parent() ? image_->Parent()->Color() : clWhite);
+        for (const QRect& r : uncovered)
+            painter.fillRect(r, background);
     }
     void mousePressEvent(QMouseEvent* event) override { Press(*event, false); }
     // The second press of a double click.
