@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -79,8 +80,10 @@ std::string EventStream::Next()
         return Count("mouse press", MousePress(false));
     if (pick < 420)
         return Count("mouse double click", MousePress(true));
-    if (pick < 860)
+    if (pick < 850)
         return Count("mouse move", MouseMove());
+    if (pick < 860)
+        return Count("mouse wheel", Wheel());
     if (pick < 940)
         return Count("mouse release", MouseRelease());
     if (pick < 970)
@@ -155,6 +158,17 @@ std::string EventStream::MousePress(bool doubleClick)
 std::string EventStream::MouseMove()
 {
     return Mouse(QEvent::MouseMove, Qt::NoButton, Chance(0.5) ? Qt::NoModifier : AnyModifiers());
+}
+
+std::string EventStream::Wheel()
+{
+    QWidget* widget = form_.Image->Widget();
+    const QPoint at = AnyPoint();
+    const QPoint angle(Chance(0.2) ? Between(-240, 240) : 0, Chance(0.5) ? 120 : -120);
+    QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), angle, held_, AnyModifiers(), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+    return "mouse wheel " + std::to_string(angle.x()) + ", " + std::to_string(angle.y()) + " at " + std::to_string(at.x()) +
+        ", " + std::to_string(at.y());
 }
 
 // Now and then a release comes for a button that is not held, as when the
@@ -234,9 +248,13 @@ Qt::KeyboardModifiers EventStream::AnyModifiers()
 {
     static constexpr std::array<Qt::KeyboardModifiers::enum_type, 3> members = {
         Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+    static constexpr std::array<Qt::KeyboardModifiers::enum_type, 2> rareMembers = {Qt::MetaModifier, Qt::KeypadModifier};
     Qt::KeyboardModifiers modifiers;
     for (auto member : members)
         if (Chance(0.4))
+            modifiers |= member;
+    for (auto member : rareMembers)
+        if (Chance(0.1))
             modifiers |= member;
     return modifiers;
 }

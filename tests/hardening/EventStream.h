@@ -10,8 +10,8 @@
 class TFormMain;
 
 // A seeded stream of what a keyboard, a mouse and a window manager can send
-// the main window: keys with any modifiers, mouse presses, moves and
-// releases with any button, presses of the begin button, and changes of
+// the main window: keys with any modifiers, mouse presses, moves, releases
+// and wheel turns with any button, presses of the begin button, and changes of
 // the window's size and state. The same seed gives the same stream.
 class EventStream {
 public:
@@ -35,6 +35,7 @@ private:
     std::string Tab();
     std::string MousePress(bool doubleClick);
     std::string MouseMove();
+    std::string Wheel();
     std::string MouseRelease();
     std::string BeginPress();
     std::string SetBounds();

@@ -92,7 +92,7 @@ TEST_F(EventStreamRun, SurvivesEverythingAndKeepsItsState)
 {
     const std::uint64_t seed = Seed();
     const int count = EventCount();
-    std::printf("event stream: seed %llu, %d events (replay: TEISEKIBUN_SEED=%llu TEISEKIBUN_EVENTS=%d)\n",
+    std::printf("event stream: seed %llu, %d events (replay: TEISEKIBUN_SEED=%llu TEISEKIBUN_EVENTS=%d ctest -R EventStreamRun)\n",
         static_cast<unsigned long long>(seed), count, static_cast<unsigned long long>(seed), count);
     std::fflush(stdout);
 
@@ -128,7 +128,8 @@ TEST_F(EventStreamRun, SurvivesEverythingAndKeepsItsState)
             for (const std::string& event : recent)
                 last += "\n  " + event;
             ADD_FAILURE() << "after " << sent << " events of the stream with seed " << seed << "; the last ones:" << last
-                          << "\nreplay: TEISEKIBUN_SEED=" << seed << " TEISEKIBUN_EVENTS=" << sent;
+                          << "\nreplay: TEISEKIBUN_SEED=" << seed << " TEISEKIBUN_EVENTS=" << sent
+                          << " ctest -R EventStreamRun --output-on-failure";
             return;
         }
     }
