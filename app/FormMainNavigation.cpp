@@ -7,8 +7,6 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/TrackBar.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Every redraw shifts the drawing by this many world units.
@@ -18,6 +16,13 @@ constexpr double redrawShiftY = 3;
 // How far the pixel origin may stray from the image centre before whole
 // units are folded back into the matrix.
 constexpr std::int32_t originFoldBound = 1 << 24;
+
+// A stray may span the whole 32-bit range, whose least value has no
+// negation: it is compared with the bound, never negated.
+bool StraysFar(std::int32_t stray)
+{
+    return stray > originFoldBound || stray < -originFoldBound;
+}
 
 } // namespace
 
@@ -58,11 +63,13 @@ void TFormMain::KeepOriginNearCentre()
         return;
     const std::int32_t strayX = CheckedSub(Image->Origin.X, ImageCenterX);
     const std::int32_t strayY = CheckedSub(Image->Origin.Y, ImageCenterY);
-    const std::int32_t unitsX = std::abs(strayX) > originFoldBound ? strayX / scale : 0;
-    const std::int32_t unitsY = std::abs(strayY) > originFoldBound ? strayY / scale : 0;
+    const std::int32_t unitsX = StraysFar(strayX) ? strayX / scale : 0;
+    const std::int32_t unitsY = StraysFar(strayY) ? strayY / scale : 0;
     if (unitsX == 0 && unitsY == 0)
         return;
-    Image->MoveOrigin(-unitsX * scale, -unitsY * scale);
+    // K units' worth of pixels are no more than the stray, so the origin
+    // less them fits, where the negated amount for MoveOrigin might not.
+    Image->SetOrigin(Image->Origin.X - unitsX * scale, Image->Origin.Y - unitsY * scale);
     Image->Translate(unitsX, -unitsY);
 }
 
