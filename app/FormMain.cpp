@@ -3,7 +3,7 @@
 
 #include "app/FormMainLayout.h"
 #include "plot/MyImageU.h"
-#include "vcl/CheckedMath.h"
+#include "vcl/core/CheckedMath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "vcl/Form.h"
-#include "vcl/ScrollBar.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/ScrollBar.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 
 #include "app/IntegralFunctions.h"
 #include "plot/MyImageU.h"
-#include "vcl/Button.h"
-#include "vcl/CheckedMath.h"
+#include "vcl/controls/Button.h"
+#include "vcl/core/CheckedMath.h"
 
 namespace {
 

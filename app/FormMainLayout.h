@@ -1,5 +1,5 @@
 #pragma once
-#include "vcl/FormLayout.h"
+#include "vcl/controls/FormLayout.h"
 
 // The layout of the main window, as its form file describes it.
 const TFormDescription& FormMainLayout();

@@ -2,10 +2,10 @@
 #include "app/FormMain.h"
 
 #include "plot/MyImageU.h"
-#include "vcl/Button.h"
-#include "vcl/CheckedMath.h"
-#include "vcl/ScrollBar.h"
-#include "vcl/TrackBar.h"
+#include "vcl/controls/Button.h"
+#include "vcl/core/CheckedMath.h"
+#include "vcl/controls/ScrollBar.h"
+#include "vcl/controls/TrackBar.h"
 
 namespace {
 

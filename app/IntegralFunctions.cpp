@@ -1,6 +1,6 @@
 #include "app/IntegralFunctions.h"
 
-#include "vcl/CheckedMath.h"
+#include "vcl/core/CheckedMath.h"
 
 // Evaluated in the order of the formulas, in extended precision, and held
 // as a double when returned.

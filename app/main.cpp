@@ -1,5 +1,5 @@
 #include "app/FormMain.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <filesystem>
 #include <system_error>

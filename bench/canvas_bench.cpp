@@ -1,6 +1,6 @@
 #include "RatioReporter.h"
 
-#include "vcl/Canvas.h"
+#include "vcl/graphics/Canvas.h"
 
 #include <QApplication>
 

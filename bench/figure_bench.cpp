@@ -1,7 +1,7 @@
 #include "app/FormMain.h"
 #include "bench/RatioReporter.h"
 #include "plot/MyImageU.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <QApplication>
 

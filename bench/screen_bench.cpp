@@ -2,7 +2,7 @@
 #include "bench/RatioReporter.h"
 #include "plot/MyImageU.h"
 #include "tests/e2e/XSession.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "plot/MyImageU.h"
 
-#include "vcl/CheckedMath.h"
-#include "vcl/WinControl.h"
+#include "vcl/core/CheckedMath.h"
+#include "vcl/controls/WinControl.h"
 
 #include <cmath>
 

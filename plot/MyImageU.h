@@ -1,6 +1,6 @@
 #pragma once
-#include "vcl/Image.h"
-#include "vcl/Types.h"
+#include "vcl/controls/Image.h"
+#include "vcl/core/Types.h"
 
 #include <array>
 #include <cstdint>

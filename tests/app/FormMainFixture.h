@@ -2,9 +2,9 @@
 #include "app/FormMain.h"
 #include "app/IntegralFunctions.h"
 #include "plot/MyImageU.h"
-#include "vcl/Application.h"
-#include "vcl/Button.h"
-#include "vcl/Panel.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Panel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,31 +13,13 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-inline void ProcessEvents()
-{
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents();
-}
-
 // The real main window, created and shown as the application does, with
 // the message box replaced by a recorder.
-class FormMainFixture : public ::testing::Test {
+class FormMainFixture : public ApplicationFixture {
 protected:
-    struct Report {
-        std::string caption;
-        std::string text;
-    };
-
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        Application->Initialize(argc, argv);
-        Application->SetErrorBox([this](const std::string& caption, const std::string& text) { reports.push_back({caption, text}); });
+        ApplicationFixture::SetUp();
         form = new TFormMain(nullptr);
         if (form->OnCreate)
             form->OnCreate(form);
@@ -51,7 +33,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        Application->SetErrorBox(nullptr);
+        ApplicationFixture::TearDown();
     }
 
     TPoint PixelOf(double x, double y)
@@ -77,8 +59,23 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
+    // Pans right and left in turn; each pan must move the picture by exactly
+    // one step, 128 pixels across and none up or down. Returns where the
+    // axes' origin ends.
+    TPoint PanToAndFroExactly(int count)
+    {
+        TPoint last = AxesOrigin();
+        for (int i = 0; i < count && !HasFailure(); ++i) {
+            Type(i % 2 ? Qt::Key_Left : Qt::Key_Right);
+            const TPoint now = AxesOrigin();
+            EXPECT_EQ(now.X - last.X, i % 2 ? 128 : -128) << "pan " << i;
+            EXPECT_EQ(now.Y, last.Y) << "pan " << i;
+            last = now;
+        }
+        return last;
+    }
+
     TColor Pixel(TPoint p) { return form->Image->Canvas()->Pixel(p.X, p.Y); }
 
     TFormMain* form = nullptr;
-    std::vector<Report> reports;
 };

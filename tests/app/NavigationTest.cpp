@@ -157,14 +157,7 @@ TEST_F(Navigation, PansGoOnFarPastTheOldOverflowOfTheOrigin)
     form->ViewCenterX = 0;
     form->ViewCenterY = 0;
     Type(Qt::Key_Left); // a first redraw brings in the redraw's own shift
-    TPoint last = AxesOrigin();
-    for (int i = 0; i < 400; ++i) {
-        Type(i % 2 ? Qt::Key_Left : Qt::Key_Right);
-        const TPoint now = AxesOrigin();
-        ASSERT_EQ(now.X - last.X, i % 2 ? 128 : -128) << i;
-        ASSERT_EQ(now.Y, last.Y) << i;
-        last = now;
-    }
+    PanToAndFroExactly(400);
     EXPECT_TRUE(reports.empty());
     EXPECT_LT(std::abs(image.Origin.X - form->ImageCenterX), 1 << 25);
 }

@@ -1,5 +1,5 @@
 #include "tests/app/FormMainFixture.h"
-#include "vcl/TrackBar.h"
+#include "vcl/controls/TrackBar.h"
 
 namespace {
 

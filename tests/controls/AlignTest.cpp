@@ -1,10 +1,10 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Panel.h"
-#include "vcl/ScrollBar.h"
-#include "vcl/TrackBar.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Image.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/controls/ScrollBar.h"
+#include "vcl/controls/TrackBar.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ struct AlignCase {
     std::vector<Child> children;
 };
 
-class Alignment : public ControlsFixture, public ::testing::WithParamInterface<AlignCase> {};
+class Alignment : public ApplicationFixture, public ::testing::WithParamInterface<AlignCase> {};
 
 // The children are made in the order listed, inside a 200 x 100 panel.
 TEST_P(Alignment, PlacesChildrenInTheClientArea)
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Alignment,
         AlignCase{"FixedPlaceStays", bvRaised, {{alNone, 30, 20, true, {5, 5, 35, 25}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Realign : public ControlsFixture {
+class Realign : public ApplicationFixture {
 protected:
     Realign()
     {
@@ -116,7 +116,7 @@ struct AnchorCase {
     TRect expected;
 };
 
-class Anchoring : public ControlsFixture, public ::testing::WithParamInterface<AnchorCase> {};
+class Anchoring : public ApplicationFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
 // A 132 x 50 parent grows to 200 x 80 with a button at 20, 9, 96 x 30.
 TEST_P(Anchoring, KeepsDistancesToAnchoredEdges)
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Anchoring,
     [](const auto& info) { return std::string(info.param.name); });
 
 // The program's window, built the way its layout describes it.
-class ProgramLayout : public ControlsFixture {
+class ProgramLayout : public ApplicationFixture {
 protected:
     ProgramLayout()
     {

@@ -1,7 +1,8 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Exceptions.h"
-#include "vcl/Form.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/controls/Form.h"
 
+#include <QProcess>
 #include <QWidget>
 
 namespace {
@@ -18,11 +19,11 @@ public:
     ~LoggedForm() override { events->push_back("freed"); }
 };
 
-class ApplicationObject : public ControlsFixture {
+class ApplicationObject : public ApplicationFixture {
 protected:
     void SetUp() override
     {
-        ControlsFixture::SetUp();
+        ApplicationFixture::SetUp();
         events = &log;
     }
 
@@ -31,7 +32,7 @@ protected:
         for (TComponent* form : std::vector<TComponent*>(Application->Components()))
             delete form;
         events = nullptr;
-        ControlsFixture::TearDown();
+        ApplicationFixture::TearDown();
     }
 
     std::vector<std::string> log;
@@ -83,6 +84,15 @@ TEST_F(ApplicationObject, TerminateBeforeRunKeepsTheLoopFromStarting)
     Application->Terminate();
     Application->Run();
     EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "freed"}));
+}
+
+TEST(ApplicationEnd, ProgramThatNeverRunsTheLoopEndsCleanly)
+{
+    QProcess program;
+    program.start(INITIALIZE_ONLY_PROGRAM, {});
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

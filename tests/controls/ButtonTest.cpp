@@ -1,13 +1,13 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Exceptions.h"
-#include "vcl/Form.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/controls/Form.h"
 
 #include <QTest>
 
 namespace {
 
-class Button : public ControlsFixture {
+class Button : public ApplicationFixture {
 protected:
     Button()
     {

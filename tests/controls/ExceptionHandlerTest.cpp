@@ -1,8 +1,8 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Exceptions.h"
-#include "vcl/Form.h"
-#include "vcl/TrackBar.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/TrackBar.h"
 
 #include <QTest>
 #include <QWindow>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class ExceptionHandler : public ControlsFixture {
+class ExceptionHandler : public ApplicationFixture {
 protected:
     void Show()
     {

@@ -1,7 +1,7 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Form.h"
-#include "vcl/Panel.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Panel.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ const TControlFont windowFont{"ＭＳ Ｐゴシック", -16, {}, clYellow};
 const TControlFont mainFont{"ＭＳ ゴシック", -16, {}, clWindowText};
 const TControlFont closeFont{"ＭＳ ゴシック", -16, {fsBold}, clWindowText};
 
-class ParentFont : public ControlsFixture {
+class ParentFont : public ApplicationFixture {
 protected:
     ParentFont()
     {

@@ -1,5 +1,5 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Form.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Form.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -13,7 +13,7 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-class FormResize : public ControlsFixture {
+class FormResize : public ApplicationFixture {
 protected:
     FormResize()
     {

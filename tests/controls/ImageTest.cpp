@@ -1,7 +1,7 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Panel.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Image.h"
+#include "vcl/controls/Panel.h"
 
 #include <QImage>
 #include <QScreen>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class Image : public ControlsFixture {
+class Image : public ApplicationFixture {
 protected:
     Image()
     {

@@ -1,4 +1,4 @@
-#include "vcl/InputMap.h"
+#include "vcl/controls/InputMap.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Form.h"
-#include "vcl/Panel.h"
-#include "vcl/TrackBar.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/controls/TrackBar.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -26,7 +26,7 @@ void PrintTo(const Key& key, std::ostream* out)
 
 // Keys are typed into the form's window, as the window system delivers
 // them, and go from there to the widget that has the focus.
-class KeyPreview : public ControlsFixture {
+class KeyPreview : public ApplicationFixture {
 protected:
     KeyPreview()
     {
@@ -54,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        ControlsFixture::SetUp();
+        ApplicationFixture::SetUp();
         form.Show();
         form.Widget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));

@@ -1,8 +1,8 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Button.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Panel.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Image.h"
+#include "vcl/controls/Panel.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ private:
     Log& log_;
 };
 
-class Ownership : public ControlsFixture {
+class Ownership : public ApplicationFixture {
 protected:
     Log log;
 };

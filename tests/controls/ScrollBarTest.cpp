@@ -1,11 +1,11 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/ScrollBar.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/controls/ScrollBar.h"
 
 #include <QScrollBar>
 
 namespace {
 
-class ScrollBar : public ControlsFixture {
+class ScrollBar : public ApplicationFixture {
 protected:
     ScrollBar()
     {

@@ -1,12 +1,12 @@
-#include "tests/controls/ControlsFixture.h"
-#include "vcl/Exceptions.h"
-#include "vcl/TrackBar.h"
+#include "tests/support/ApplicationFixture.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/controls/TrackBar.h"
 
 #include <QSlider>
 
 namespace {
 
-class TrackBar : public ControlsFixture {
+class TrackBar : public ApplicationFixture {
 protected:
     TrackBar()
     {

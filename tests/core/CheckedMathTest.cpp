@@ -1,5 +1,5 @@
-#include "vcl/CheckedMath.h"
-#include "vcl/Exceptions.h"
+#include "vcl/core/CheckedMath.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

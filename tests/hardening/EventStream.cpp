@@ -2,7 +2,7 @@
 
 #include "app/FormMain.h"
 #include "plot/MyImageU.h"
-#include "vcl/Button.h"
+#include "vcl/controls/Button.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -40,15 +40,7 @@ TEST_F(LongRun, PansAfterTenMillionRedrawsOfOriginGrowth)
     EXPECT_LT(std::abs(image.Origin.X - form->ImageCenterX), 1 << 25);
     EXPECT_LT(std::abs(image.Origin.Y - form->ImageCenterY), 1 << 25);
 
-    TPoint last = AxesOrigin();
-    for (int i = 0; i < 200; ++i) {
-        Type(i % 2 ? Qt::Key_Left : Qt::Key_Right);
-        const TPoint now = AxesOrigin();
-        ASSERT_EQ(now.X - last.X, i % 2 ? 128 : -128) << i;
-        ASSERT_EQ(now.Y, last.Y) << i;
-        last = now;
-    }
-    EXPECT_EQ(Pixel(last), clBlack);
+    EXPECT_EQ(Pixel(PanToAndFroExactly(200)), clBlack);
     EXPECT_TRUE(reports.empty());
 }
 

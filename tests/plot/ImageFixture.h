@@ -1,6 +1,6 @@
 #pragma once
 #include "plot/MyImageU.h"
-#include "vcl/Panel.h"
+#include "vcl/controls/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "plot/MyImageU.h"
 #include "tests/plot/ImageFixture.h"
-#include "vcl/Exceptions.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

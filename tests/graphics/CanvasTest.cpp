@@ -1,0 +1,151 @@
+#include "PixelSet.h"
+
+#include "vcl/graphics/Canvas.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ColorToRGB, ResolvesTheSystemColoursAndMasksTheRest)
+{
+    const std::pair<TColor, TColor> colours[] = {{clBtnFace, 0xF0F0F0}, {clWindowText, clBlack}, {clRed, clRed},
+        {clFuchsia, clFuchsia}, {0x12345678, 0x345678}, {0x80000005, 0x000005}};
+    for (const auto& [colour, rgb] : colours) {
+        SCOPED_TRACE(colour);
+        EXPECT_EQ(ColorToRGB(colour), rgb);
+    }
+}
+
+TEST(Canvas, StartsWhiteWithTheDefaultTools)
+{
+    const TCanvas canvas(30, 20);
+    EXPECT_EQ(canvas.Bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(canvas.Bitmap().size(), QSize(30, 20));
+    EXPECT_EQ(canvas.Width(), 30);
+    EXPECT_EQ(canvas.Height(), 20);
+    EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 30, 20}));
+    EXPECT_EQ(PaintedPixels(canvas), TPixelSet{});
+    EXPECT_EQ(canvas.Pen.Color, clBlack);
+    EXPECT_EQ(canvas.Pen.Style, psSolid);
+    EXPECT_EQ(canvas.Pen.Width, 1);
+    EXPECT_EQ(canvas.Brush.Color(), clWhite);
+    EXPECT_EQ(canvas.Brush.Style(), bsSolid);
+    EXPECT_EQ(canvas.PenPos, (TPoint{0, 0}));
+}
+
+TEST(Canvas, PixelsKeepTheirChannels)
+{
+    TCanvas canvas(4, 4);
+    canvas.SetPixel(1, 2, 0x00336699);
+    EXPECT_EQ(canvas.Pixel(1, 2), 0x00336699u);
+    EXPECT_EQ(canvas.Bitmap().pixel(1, 2), qRgb(0x99, 0x66, 0x33));
+    canvas.SetPixel(2, 2, clBtnFace);
+    EXPECT_EQ(canvas.Pixel(2, 2), 0xF0F0F0u);
+}
+
+TEST(Canvas, OutsideTheBitmapThereIsNoPixel)
+{
+    TCanvas canvas(4, 4);
+    canvas.SetPixel(-1, 0, clRed);
+    canvas.SetPixel(4, 3, clRed);
+    EXPECT_EQ(PaintedPixels(canvas), TPixelSet{});
+    EXPECT_EQ(canvas.Pixel(4, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.Pixel(0, -1), 0xFFFFFFFFu);
+}
+
+TEST(Canvas, EveryDrawingCallReportsOneChange)
+{
+    TCanvas canvas(40, 40);
+    std::int32_t changes = 0;
+    canvas.SetOnChange([&changes] { ++changes; });
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"LineTo", [&] { canvas.LineTo(30, 20); }},
+        {"WideLineTo", [&] { canvas.Pen.Width = 3; canvas.LineTo(3, 9); }},
+        {"FillRect", [&] { canvas.FillRect({1, 1, 5, 5}); }},
+        {"FloodFill", [&] { canvas.FloodFill(20, 30, clBlack, fsBorder); }},
+        {"TextOut", [&] { canvas.TextOut(2, 2, "abc"); }},
+        {"SetPixel", [&] { canvas.SetPixel(3, 3, clRed); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        changes = 0;
+        call();
+        EXPECT_EQ(changes, 1);
+    }
+    changes = 0;
+    canvas.MoveTo(5, 5);
+    canvas.TextWidth("abc");
+    EXPECT_EQ(changes, 0);
+}
+
+// A clear of a bitmap already cleared to that colour may be skipped, but
+// never after anything was drawn, nor without its change being reported.
+TEST(Canvas, ClearAfterAnyDrawingClearsAgain)
+{
+    TCanvas canvas(40, 40);
+    std::int32_t changes = 0;
+    canvas.SetOnChange([&changes] { ++changes; });
+    const auto clear = [&canvas] {
+        canvas.Brush.SetColor(clYellow);
+        canvas.FillRect(canvas.ClipRect());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
+        {"LineTo", [&] { canvas.MoveTo(0, 0); canvas.LineTo(30, 20); }},
+        {"WideLineTo", [&] { canvas.Pen.Width = 3; canvas.MoveTo(0, 0); canvas.LineTo(3, 9); canvas.Pen.Width = 1; }},
+        {"FillRect", [&] { canvas.Brush.SetColor(clRed); canvas.FillRect({1, 1, 5, 5}); }},
+        {"FloodFill", [&] { canvas.Brush.SetColor(clRed); canvas.FloodFill(20, 30, clBlack, fsBorder); }},
+        {"TextOut", [&] { canvas.Brush.SetStyle(bsClear); canvas.TextOut(2, 2, "abc"); }},
+        {"SetPixel", [&] { canvas.SetPixel(3, 3, clRed); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        SCOPED_TRACE(name);
+        clear();
+        clear();
+        draw();
+        EXPECT_NE(PaintedPixels(canvas, clYellow), TPixelSet{});
+        changes = 0;
+        clear();
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(PaintedPixels(canvas, clYellow), TPixelSet{});
+        clear();
+        EXPECT_EQ(changes, 2);
+    }
+}
+
+TEST(Canvas, CopyOfTheBitmapKeepsWhatItShowed)
+{
+    TCanvas canvas(20, 20);
+    canvas.Brush.SetColor(clRed);
+    canvas.FillRect({0, 0, 5, 5});
+    const QImage copy = canvas.Bitmap();
+    canvas.FillRect({10, 10, 15, 15});
+    canvas.TextOut(0, 0, "x");
+    canvas.Brush.SetColor(clYellow);
+    canvas.FillRect({5, 5, 8, 8});
+    EXPECT_EQ(copy.pixel(12, 12), qRgb(255, 255, 255));
+    EXPECT_EQ(copy.pixel(6, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.Pixel(12, 12), clRed);
+    EXPECT_EQ(canvas.Pixel(6, 6), clYellow);
+}
+
+TEST(Canvas, EmptyBitmapTakesEveryCall)
+{
+    TCanvas canvas(0, 0);
+    canvas.MoveTo(-5, -5);
+    canvas.LineTo(5, 5);
+    canvas.Pen.Width = 2;
+    canvas.LineTo(0, 0);
+    canvas.FillRect({0, 0, 5, 5});
+    canvas.FloodFill(0, 0, clBlack, fsBorder);
+    canvas.TextOut(0, 0, "x");
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_TRUE(canvas.Bitmap().isNull());
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails if a file of the layer includes a part above its own: the core
+# includes neither half, and the drawing half never the controls half.
+file(GLOB_RECURSE core_files ${SOURCE_DIR}/vcl/core/*)
+file(GLOB_RECURSE graphics_files ${SOURCE_DIR}/vcl/graphics/*)
+set(offences "")
+foreach(file ${core_files} ${graphics_files})
+  file(STRINGS ${file} includes REGEX "#include \"vcl/(graphics|controls)/")
+  foreach(line ${includes})
+    if(line MATCHES "vcl/controls/" OR (file IN_LIST core_files AND line MATCHES "vcl/graphics/"))
+      list(APPEND offences "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offences)
+  list(JOIN offences "\n" report)
+  message(FATAL_ERROR "includes across the layer the wrong way:\n${report}")
+endif()

@@ -1,7 +1,0 @@
-#pragma once
-#include "vcl/Types.h"
-
-#include <QColor>
-
-// The Qt colour of a Windows colour value, system colours resolved.
-QColor ToQColor(TColor color);

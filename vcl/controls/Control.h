@@ -1,0 +1,115 @@
+#pragma once
+#include "vcl/controls/Component.h"
+#include "vcl/core/Types.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+class TWinControl;
+
+// A control's font as a form layout gives it. Height is the character
+// height in pixels, internal leading not counted, written negative as the
+// layout writes it.
+struct TControlFont {
+    std::string Name = "ＭＳ Ｐゴシック";
+    std::int32_t Height = -11;
+    TFontStyles Style;
+    TColor Color = clWindowText;
+    bool operator==(const TControlFont&) const = default;
+};
+
+// A control shown on its parent. Its bounds are in the parent's client
+// coordinates; Align and Anchors decide how the parent places it.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    std::int32_t Left() const { return bounds_.Left; }
+    std::int32_t Top() const { return bounds_.Top; }
+    std::int32_t Width() const { return bounds_.Width(); }
+    std::int32_t Height() const { return bounds_.Height(); }
+    TRect BoundsRect() const { return bounds_; }
+    virtual void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+    void SetLeft(std::int32_t left);
+    void SetTop(std::int32_t top);
+    void SetWidth(std::int32_t width);
+    void SetHeight(std::int32_t height);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    // With akRight (or akBottom) the control keeps its distance to that edge
+    // of the parent when the parent resizes; with both akLeft and akRight it
+    // stretches.
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors anchors);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // The font in effect: the parent's while ParentFont is set.
+    const TControlFont& Font() const;
+    // Gives the control a font of its own, clearing ParentFont.
+    void SetFont(const TControlFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // The tool tip, shown only while ShowHint is set.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(std::string hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool showHint);
+
+    // The Qt widget behind the control; for the layer only.
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    // Subclasses make their widget in their constructor and hand it over;
+    // it stays hidden until the control has a parent.
+    void AttachWidget(QWidget* widget);
+    // Runs when the control's size has changed.
+    virtual void Resized() {}
+    // Puts the control's bounds on its widget.
+    virtual void UpdateWidgetGeometry();
+    // Shows or hides the widget as Visible says.
+    virtual void UpdateWidgetVisibility();
+    // Runs when the font in effect may have changed.
+    virtual void FontChanged();
+    // Takes new bounds: the widget follows, and a change of size runs Resized.
+    void ChangeBounds(const TRect& bounds);
+    // Takes bounds the platform has already given the widget.
+    void AdoptBounds(const TRect& bounds);
+
+private:
+    friend class TWinControl;
+
+    // The parent places an aligned or anchored child through these.
+    void PlaceInParent(const TRect& bounds);
+    void FollowAnchors(std::int32_t parentWidth, std::int32_t parentHeight);
+    void RememberAnchorDistances();
+    void UpdateToolTip();
+
+    TWinControl* parent_ = nullptr;
+    QWidget* widget_ = nullptr;
+    TRect bounds_{0, 0, 0, 0};
+    TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    bool visible_ = true;
+    bool enabled_ = true;
+    TControlFont font_;
+    bool parentFont_ = true;
+    TColor color_ = clBtnFace;
+    std::string hint_;
+    bool showHint_ = false;
+    // Distances to the parent's right and bottom edges, for the anchors.
+    std::int32_t anchorRight_ = 0;
+    std::int32_t anchorBottom_ = 0;
+};

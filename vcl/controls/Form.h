@@ -1,0 +1,104 @@
+#pragma once
+#include "vcl/controls/WinControl.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QKeyEvent;
+class QObject;
+class TButton;
+
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+
+using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+
+// A top-level window. Its bounds are the outer bounds of the restored
+// window, frame included; the controls align in the client area, which is
+// 16 pixels narrower and 39 lower (8-pixel borders, a 31-pixel title bar
+// with its border on top), as on the platform the layouts were made on.
+//
+// Keys: Tab and Shift+Tab move the focus among the tab stops and Enter
+// clicks the focused button or else the default button; the form acts on
+// them before anything else sees them. With KeyPreview every other key
+// runs OnKeyDown and OnKeyUp first, and a key they set to 0 reaches no
+// control.
+//
+// OnResize runs from the event loop once the window is on screen, and then
+// after each change of the client size; changes that follow each other
+// before the loop comes round run it once, at the size the window has then.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    // poScreenCenter and poDesktopCenter centre the restored window on the
+    // screen when it is shown; the others leave it where its bounds say.
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState windowState);
+
+    // While the window is shown maximised or minimised, bounds set from
+    // code are kept for when it is restored.
+    void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+    std::int32_t ClientWidth() const override;
+    std::int32_t ClientHeight() const override;
+    void SetClientWidth(std::int32_t width);
+    void SetClientHeight(std::int32_t height);
+
+    // The control inside the form that has the focus, or will have it when
+    // the window is next active.
+    TWinControl* ActiveControl() const;
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus to the next (or previous) tab stop after current.
+    void SelectNext(TWinControl* current, bool forward);
+
+    void Show();
+    // Hides the window; closing the main form ends the application.
+    void Close();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+protected:
+    void UpdateWidgetGeometry() override;
+    void UpdateWidgetVisibility() override;
+    void Resized() override;
+
+private:
+    friend class TApplication;
+    friend class TFormWidget;
+    friend class TFormWindowFilter;
+
+    void DoCreate();
+    void ShowWindow();
+    void WidgetGeometryChanged();
+    void WidgetStateChanged();
+    void WidgetClosed();
+    void Exposed();
+    void ScheduleResize();
+    void DeliverResize();
+    // Each returns whether the key goes on to the control that has the focus.
+    bool KeyPressed(const QKeyEvent& event);
+    bool KeyReleased(const QKeyEvent& event);
+    TButton* ButtonForEnter() const;
+
+    std::string caption_;
+    bool keyPreview_ = false;
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    TRect restoredBounds_;
+    QObject* windowFilter_ = nullptr;
+    bool exposed_ = false;
+    bool resizePosted_ = false;
+    std::int32_t notifiedWidth_ = -1;
+    std::int32_t notifiedHeight_ = -1;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "vcl/graphics/Canvas.h"
+#include "vcl/controls/Control.h"
+
+#include <functional>
+#include <memory>
+
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
+
+// An image control. Its bitmap is made at the first access to Canvas, with
+// the control's size at that moment, and keeps that size; the control shows
+// it at its top-left corner and repaints from it after drawing. Where the
+// bitmap does not reach, the parent shows through.
+//
+// The mouse events give the pixel position on the image and the shift
+// state with the buttons held; moves arrive with no button held too.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+    ~TImage() override;
+
+    TCanvas* Canvas();
+    bool HasBitmap() const { return canvas_ != nullptr; }
+
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+private:
+    friend class TImageWidget;
+
+    void CanvasChanged();
+
+    std::unique_ptr<TCanvas> canvas_;
+    // A repaint has been asked for and not yet done.
+    bool repaintPending_ = false;
+};
