@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xdotool x11-utils openbox imagemagick
+  xvfb xdotool wmctrl x11-utils openbox imagemagick
 )
 
 missing=()

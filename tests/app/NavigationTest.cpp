@@ -127,6 +127,26 @@ TEST_F(Navigation, EnterClicksTheBeginButtonWithoutMovingTheView)
     EXPECT_EQ(AxesOrigin(), before);
 }
 
+// A press on 終了 that slides off it before the release clicks nothing but
+// leaves 終了 with the focus; Enter must still step the figure.
+TEST_F(Navigation, EnterAfterAPressOnTheCloseButtonThatSlidOffStillClicksTheBeginButton)
+{
+    QWidget* close = form->ButtonClose->Widget();
+    QTest::mousePress(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    QTest::mouseMove(close, QPoint(-40, close->height() / 2));
+    QTest::mouseRelease(close, Qt::LeftButton, Qt::NoModifier, QPoint(-40, close->height() / 2));
+    ProcessEvents();
+    ASSERT_TRUE(form->Widget()->isVisible()) << "the press alone closed the window";
+    ASSERT_TRUE(form->ButtonClose->Focused()) << "the press did not give 終了 the focus, so the case is not tried";
+    const std::int32_t strips = form->StripCount;
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_EQ(form->StripCount, 2 * strips + 1);
+    Type(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_EQ(form->StripCount, 4 * strips + 3);
+}
+
 TEST_F(Navigation, TabNeverReachesTheCloseButton)
 {
     for (int i = 0; i < 6; ++i) {

@@ -106,4 +106,23 @@ TEST_F(FormResize, RestoringAMaximisedWindowReturnsToItsRestoredBounds)
     EXPECT_EQ(sizes.back(), (Size{484, 361}));
 }
 
+// SetTop passes on the left, width and height the maximised window shows;
+// the restored window must keep its own.
+TEST_F(FormResize, SetTopWhileMaximisedMovesOnlyTheRestoredTop)
+{
+    form.SetPosition(poScreenCenter);
+    form.SetWindowState(wsMaximized);
+    form.Show();
+    ProcessEvents();
+    form.SetTop(0);
+    ProcessEvents();
+    EXPECT_EQ(WindowSize(), sizes.at(0));
+    form.SetWindowState(wsNormal);
+    ProcessEvents();
+    const QRect screen = form.Widget()->screen()->geometry();
+    const std::int32_t left = screen.x() + (screen.width() - 778) / 2;
+    EXPECT_EQ(form.BoundsRect(), (TRect{left, 0, left + 778, 570}));
+    EXPECT_EQ(WindowSize(), (Size{762, 531}));
+}
+
 } // namespace

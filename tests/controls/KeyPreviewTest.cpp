@@ -127,6 +127,18 @@ TEST_F(KeyPreview, EnterClicksTheFocusedButtonBeforeTheDefaultOne)
     EXPECT_EQ(clicks, (std::vector<std::string>{"first"}));
 }
 
+// A button that is no tab stop has the focus only from a mouse press, which
+// need not have clicked it.
+TEST_F(KeyPreview, EnterPassesOverAFocusedButtonThatIsNoTabStop)
+{
+    second->SetDefault(true);
+    first->SetTabStop(false);
+    first->SetFocus();
+    ASSERT_EQ(form.ActiveControl(), first);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
+}
+
 TEST_F(KeyPreview, EnterSkipsAHiddenDefaultButton)
 {
     second->SetDefault(true);

@@ -6,12 +6,49 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class EndToEnd : public EndToEndFixture {};
+class EndToEnd : public EndToEndFixture {
+protected:
+    bool Maximised()
+    {
+        const std::string state = Query({"xprop", "-id", window, "_NET_WM_STATE"});
+        return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos && state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+    }
+
+    QRect ClientOf(const std::string& id)
+    {
+        const auto geometry = session->Geometry(id);
+        return geometry ? QRect(geometry->Left, geometry->Top, geometry->Width, geometry->Height) : QRect();
+    }
+
+    // The client area with the window manager's frame round it.
+    QRect FrameOf(const std::string& id, const QRect& client)
+    {
+        std::istringstream extents(Query({"xprop", "-id", id, "-notype", "_NET_FRAME_EXTENTS"}));
+        extents.ignore(1000, '=');
+        int left = 0, right = 0, top = 0, bottom = 0;
+        char comma;
+        extents >> left >> comma >> right >> comma >> top >> comma >> bottom;
+        return client.adjusted(-left, -top, right, bottom);
+    }
+
+    // Whether the window reaches the state within the screen's timeout.
+    bool WaitForWindow(const std::function<bool()>& reached)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + screenTimeout;
+        while (!reached()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+};
 
 std::vector<std::string> MoveTo(QPoint p)
 {
@@ -125,6 +162,65 @@ TEST_F(EndToEnd, ButtonBeginStepsThroughTheWholeStripCycle)
         XDoTool(ClickAt(button));
         ASSERT_TRUE(WaitForFigure("press " + std::to_string(press), origin, strips));
     }
+}
+
+// A press on 終了 that slides off before the release clicks nothing; the
+// Enter after it must step the figure, not close the window.
+TEST_F(EndToEnd, EnterAfterAPressThatSlidOffButtonCloseStepsTheFigure)
+{
+    ASSERT_NO_FATAL_FAILURE(WaitForFirstFigure());
+    const QPoint close = layout->ButtonClose().center();
+    XDoTool(MoveTo(close));
+    XDoTool({"mousedown", "1"});
+    XDoTool(MoveTo(close - QPoint(0, 120)));
+    XDoTool({"mouseup", "1"});
+    XDoTool({"key", "Return"});
+    EXPECT_TRUE(WaitForFigure("after Return", OriginWithCentreAt(6, -3), NextStripCount(stripsDrawn)));
+    EXPECT_TRUE(program->Running()) << "the program ended";
+    const auto shown = session->Command({"xwininfo", "-id", window});
+    EXPECT_NE(shown.Output.find("Map State: IsViewable"), std::string::npos) << "the window is no longer mapped";
+}
+
+// Under the window manager the restored window has the size of the layout,
+// lies wholly on the screen with both buttons, and maximising brings back
+// the maximised layout with the figure's (6, -3) at the image centre.
+TEST_F(EndToEnd, RestoredWindowHasTheLayoutsSizeOnTheScreenAndMaximisesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(WaitForFirstFigure());
+    const QRect maximised = layout->Client();
+
+    XDoTool({"windowactivate", "--sync", window});
+    Query({"wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz"});
+    QRect client;
+    ASSERT_TRUE(WaitForWindow([&] {
+        client = ClientOf(window);
+        return !Maximised() && client.size() == QSize(762, 531);
+    })) << "the restored window's client area is " << client.width() << " x " << client.height() << " at " << client.x() << ", "
+        << client.y();
+    const QRect frame = FrameOf(window, client);
+    EXPECT_TRUE(QRect(0, 0, screenWidth, screenHeight).contains(frame))
+        << "the frame " << frame.width() << " x " << frame.height() << " at " << frame.x() << ", " << frame.y() << " is not wholly on the screen";
+    // Centred across the screen; FormResize has moved it to the top.
+    EXPECT_LE(std::abs(client.center().x() - screenWidth / 2), 8);
+    EXPECT_LE(client.top(), 31);
+    const TWindowOnScreen restored(client);
+    EXPECT_TRUE(WaitForScreen("restored window", [&](const TScreenShot& shot) {
+        // The figure runs off the small image; the buttons and their panel must show.
+        std::vector<std::string> wrong;
+        for (const std::string& m : restored.Mismatches(shot))
+            if (m.starts_with("ButtonBegin") || m.starts_with("ButtonClose") || m.starts_with("right panel"))
+                wrong.push_back(m);
+        return wrong;
+    }));
+
+    Query({"wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"});
+    ASSERT_TRUE(WaitForWindow([&] {
+        client = ClientOf(window);
+        return Maximised() && client == maximised;
+    })) << "the maximised window's client area is " << client.width() << " x " << client.height() << " at " << client.x() << ", "
+        << client.y();
+    EXPECT_TRUE(WaitForScreen("window layout", [&](const TScreenShot& shot) { return layout->Mismatches(shot); }));
+    EXPECT_TRUE(WaitForFigure("maximised again", OriginWithCentreAt(6, -3), std::nullopt));
 }
 
 TEST_F(EndToEnd, ButtonCloseEndsTheProgramWithStatusZero)

@@ -113,9 +113,20 @@ void TForm::SetWindowState(TWindowState windowState)
 
 void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
-    restoredBounds_ = {left, top, left + width, top + height};
-    if (Widget()->isVisible() && windowState_ != wsNormal)
+    if (Widget()->isVisible() && windowState_ != wsNormal) {
+        // SetLeft, SetTop, SetWidth and SetHeight pass on the other three
+        // as the window shows them now, maximised: what the call changes
+        // goes to the restored bounds, what it leaves keeps its restored value.
+        const TRect shown = BoundsRect();
+        const TRect kept = restoredBounds_;
+        const std::int32_t newLeft = left != shown.Left ? left : kept.Left;
+        const std::int32_t newTop = top != shown.Top ? top : kept.Top;
+        const std::int32_t newWidth = width != shown.Width() ? width : kept.Width();
+        const std::int32_t newHeight = height != shown.Height() ? height : kept.Height();
+        restoredBounds_ = {newLeft, newTop, newLeft + newWidth, newTop + newHeight};
         return;
+    }
+    restoredBounds_ = {left, top, left + width, top + height};
     TWinControl::SetBounds(left, top, width, height);
 }
 
@@ -339,10 +350,12 @@ bool TForm::KeyReleased(const QKeyEvent& event)
 }
 
 // The focused button takes Enter, as the platform's buttons do; otherwise
-// the default button does.
+// the default button does. A button that is no tab stop has the focus only
+// from a press of the mouse, which may have slid off it without a click:
+// it does not take Enter away from the default button.
 TButton* TForm::ButtonForEnter() const
 {
-    if (auto* focused = dynamic_cast<TButton*>(ActiveControl()); focused && focused->CanFocus())
+    if (auto* focused = dynamic_cast<TButton*>(ActiveControl()); focused && focused->TabStop() && focused->CanFocus())
         return focused;
     std::vector<TWinControl*> list;
     GetTabOrderList(list);

@@ -20,10 +20,10 @@ using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShift
 // with its border on top), as on the platform the layouts were made on.
 //
 // Keys: Tab and Shift+Tab move the focus among the tab stops and Enter
-// clicks the focused button or else the default button; the form acts on
-// them before anything else sees them. With KeyPreview every other key
-// runs OnKeyDown and OnKeyUp first, and a key they set to 0 reaches no
-// control.
+// clicks the focused button if it is a tab stop, or else the default
+// button; the form acts on them before anything else sees them. With
+// KeyPreview every other key runs OnKeyDown and OnKeyUp first, and a key
+// they set to 0 reaches no control.
 //
 // OnResize runs from the event loop once the window is on screen, and then
 // after each change of the client size; changes that follow each other
@@ -45,7 +45,9 @@ public:
     void SetWindowState(TWindowState windowState);
 
     // While the window is shown maximised or minimised, bounds set from
-    // code are kept for when it is restored.
+    // code are kept for when it is restored: each side the call changes
+    // from the shown bounds replaces that side of the restored bounds, so
+    // that SetTop moves the restored window and keeps its restored size.
     void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     std::int32_t ClientWidth() const override;
     std::int32_t ClientHeight() const override;
