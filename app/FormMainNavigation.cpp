@@ -98,8 +98,11 @@ void TFormMain::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
         stepX = CheckedMul(stepX, 10);
         stepY = CheckedMul(stepY, 10);
     }
-    if (stepX != 0 || stepY != 0)
-        CenterOn(Held(static_cast<long double>(ViewCenterX) + stepX), Held(static_cast<long double>(ViewCenterY) + stepY));
+    if (stepX != 0 || stepY != 0) {
+        const double x = Held(static_cast<long double>(ViewCenterX) + stepX);
+        const double y = Held(static_cast<long double>(ViewCenterY) + stepY);
+        CenterOn(x, y);
+    }
     // Every key ends here, so that no control acts on it.
     Key = 0;
 }
@@ -123,7 +126,10 @@ void TFormMain::ImageMouseMove(TObject*, TShiftState, std::int32_t X, std::int32
         return;
     const std::int32_t dx = CheckedSub(X, LastMouseX);
     const std::int32_t dy = CheckedSub(Y, LastMouseY);
-    CenterOn(Held(ViewCenterX - Divide(dx, Image->Scale)), Held(ViewCenterY + Divide(dy, Image->Scale)));
+    // x before y: with a zero scale each division has an error of its own.
+    const double x = Held(ViewCenterX - Divide(dx, Image->Scale));
+    const double y = Held(ViewCenterY + Divide(dy, Image->Scale));
+    CenterOn(x, y);
     LastMouseX = X;
     LastMouseY = Y;
 }

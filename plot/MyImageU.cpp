@@ -43,30 +43,43 @@ void TMyImage2::ResetTransform()
     Matrix[1][2] = 0.0;
 }
 
+// Translate checks nothing: a sum beyond the range of double is held as an
+// infinity, and infinities and NaNs are held as they are.
 void TMyImage2::Translate(double DX, double DY)
 {
-    Matrix[0][2] = Held(static_cast<long double>(Matrix[0][2]) + DX);
-    Matrix[1][2] = Held(static_cast<long double>(Matrix[1][2]) + DY);
+    Matrix[0][2] = static_cast<double>(static_cast<long double>(Matrix[0][2]) + DX);
+    Matrix[1][2] = static_cast<double>(static_cast<long double>(Matrix[1][2]) + DY);
 }
 
+// World points and the matrix may be infinite or NaN; the checked operations
+// raise only for what has no result, and the rounding to pixels refuses
+// whatever is not a finite number.
 void TMyImage2::WorldToScreen(double X, double Y, std::int32_t& PX, std::int32_t& PY)
 {
-    using L = long double;
-    const double x = Held(L(Matrix[0][0]) * X + L(Matrix[0][1]) * Y + Matrix[0][2]);
-    const double y = Held(L(Matrix[1][0]) * X + L(Matrix[1][1]) * Y + Matrix[1][2]);
+    const double x = Transformed(Matrix[0], X, Y);
+    const double y = Transformed(Matrix[1], X, Y);
     // PX is the caller's before PY is computed: a failure of PY leaves it written.
-    PX = Round(L(Scale) * x + Origin.X);
-    PY = Round(L(Origin.Y) - L(Scale) * y);
+    PX = Round(Sum(Product(Scale, x), Origin.X));
+    PY = Round(Difference(Origin.Y, Product(Scale, y)));
+}
+
+double TMyImage2::Transformed(const double (&row)[3], double X, double Y)
+{
+    const long double byX = Product(row[0], X);
+    const long double byY = Product(row[1], Y);
+    return Stored(Sum(Sum(byX, byY), row[2]));
 }
 
 void TMyImage2::ScreenToWorld(std::int32_t PX, std::int32_t PY, double& X, double& Y)
 {
-    using L = long double;
-    const double det = Held(L(Matrix[0][0]) * Matrix[1][1] - L(Matrix[0][1]) * Matrix[1][0]);
-    const double u = Held(Divide(CheckedSub(PX, Origin.X), Scale) - Matrix[0][2]);
-    const double v = Held(Divide(CheckedSub(Origin.Y, PY), Scale) - Matrix[1][2]);
-    const double x = Held(Divide(L(Matrix[1][1]) * u - L(Matrix[0][1]) * v, det));
-    const double y = Held(Divide(L(Matrix[0][0]) * v - L(Matrix[1][0]) * u, det));
+    // The two products of a pair can raise only EInvalidOp, so the order
+    // in which they are formed cannot change the error.
+    const double (&m)[2][3] = Matrix;
+    const double det = Stored(Difference(Product(m[0][0], m[1][1]), Product(m[0][1], m[1][0])));
+    const double u = Stored(Difference(Divide(CheckedSub(PX, Origin.X), Scale), m[0][2]));
+    const double v = Stored(Difference(Divide(CheckedSub(Origin.Y, PY), Scale), m[1][2]));
+    const double x = Stored(Divide(Difference(Product(m[1][1], u), Product(m[0][1], v)), det));
+    const double y = Stored(Divide(Difference(Product(m[0][0], v), Product(m[1][0], u)), det));
     X = x;
     Y = y;
 }
@@ -216,13 +229,15 @@ TMyImage3::TMyImage3(TWinControl* owner) : TMyImage2(owner)
     InitView();
 }
 
+// An infinite or NaN step is held as it is; the first vertex it reaches
+// fails in WorldToScreen.
 void TMyImage3::PlotFunction(TRealFunction F, std::uint16_t N, double X0, double X1)
 {
-    const double step = Held(Divide(static_cast<long double>(X1) - X0, N));
+    const double step = Stored(Divide(Difference(X1, X0), N));
     double x = X0;
     MoveTo(x, F(x));
     for (std::uint16_t i = 0; i < N; ++i) {
-        x = Held(static_cast<long double>(x) + step);
+        x = Stored(Sum(x, step));
         LineTo(x, F(x));
     }
 }

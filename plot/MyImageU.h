@@ -50,6 +50,10 @@ public:
     void TextAt(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S);
     void PutLabel(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S);
     void DrawAxes(double X0, double X1, double Y0, double Y1);
+
+private:
+    // One row of the matrix applied to a world point, held as a double.
+    static double Transformed(const double (&row)[3], double X, double Y);
 };
 
 struct TPoint3D {

@@ -56,6 +56,25 @@ protected:
         return {at.X - 2 - w, at.Y - h / 4, at.X - 4, at.Y + h / 4};
     }
 
+    // A guide from one world point to another, straight down, up or across:
+    // black, one pixel wide, and dotted, 3 pixels on and 3 off from its
+    // start, checked over the stretch from pixel `from` to pixel `to` of it,
+    // which nothing else crosses.
+    void ExpectDottedGuide(double x0, double y0, double x1, double y1, std::int32_t from, std::int32_t to)
+    {
+        const TPoint start = PixelOf(x0, y0);
+        const TPoint end = PixelOf(x1, y1);
+        const TPoint step{(end.X > start.X) - (end.X < start.X), (end.Y > start.Y) - (end.Y < start.Y)};
+        const TPoint side{step.Y != 0, step.X != 0};
+        ASSERT_LT(to, std::max(std::abs(end.X - start.X), std::abs(end.Y - start.Y)));
+        for (std::int32_t k = from; k <= to; ++k) {
+            const TPoint p{start.X + k * step.X, start.Y + k * step.Y};
+            ASSERT_EQ(Pixel(p), k % 6 < 3 ? clBlack : clWhite) << "pixel " << k << " of the guide, at " << p.X << "," << p.Y;
+            ASSERT_EQ(Pixel({p.X - side.X, p.Y - side.Y}), clWhite) << "beside pixel " << k << " of the guide";
+            ASSERT_EQ(Pixel({p.X + side.X, p.Y + side.Y}), clWhite) << "beside pixel " << k << " of the guide";
+        }
+    }
+
     // The pixel or one of its neighbours above and below has the colour:
     // a line may round a pixel away from the mapped point.
     bool NearColor(TPoint p, TColor color)
@@ -111,6 +130,59 @@ TEST_F(Figure, ThinStripsAreNotFilledAndNoFillLeaksOut)
     // ...and the white above the graph has no hatch from a seed gone astray.
     const TPoint above = PixelOf(2, 2.5);
     EXPECT_EQ(NonWhiteIn({above.X, above.Y, above.X + 60, above.Y + 30}), 0);
+}
+
+// Without strips every guide shows: nothing red covers the one at a or the
+// one at b. The stretches checked keep clear of the axes, the graphs, the
+// labels "a" and "b" and the crossing of two guides.
+TEST_F(Figure, GuidesAtAAndBAreBlackDottedAndOnePixelWide)
+{
+    // The cycle comes back to 1, not to 0.
+    form->DrawIntegrandFigure(0);
+    form->DrawPrimitiveFigure(0);
+    {
+        SCOPED_TRACE("up to f at a");
+        ExpectDottedGuide(1, 0, 1, Integrand(1), 4, 24);
+    }
+    {
+        SCOPED_TRACE("up to f at b");
+        ExpectDottedGuide(4.5, 0, 4.5, Integrand(4.5), 4, 84);
+    }
+    {
+        SCOPED_TRACE("down to F at a");
+        ExpectDottedGuide(1, 0, 1, Primitive(1), 40, 190);
+    }
+    {
+        SCOPED_TRACE("down to F at b");
+        ExpectDottedGuide(4.5, 0, 4.5, Primitive(4.5), 40, 195);
+    }
+    {
+        SCOPED_TRACE("across to F(a)");
+        ExpectDottedGuide(0, Primitive(1), 1, Primitive(1), 6, 54);
+    }
+    {
+        SCOPED_TRACE("across to F(b)");
+        ExpectDottedGuide(0, Primitive(4.5), 4.5, Primitive(4.5), 70, 270);
+    }
+}
+
+// The last strip's right side stops at f of its left edge; above it, up to
+// the graph, only the closing line at b is red, solid and one pixel wide.
+TEST_F(Figure, ClosingLineAtBRunsUpToTheGraphWithStrips)
+{
+    for (std::int32_t n : {1, 3}) {
+        SCOPED_TRACE(std::to_string(n) + " strips");
+        DrawStrips(n);
+        const double lastLeft = 1 + (n - 1) * 3.5 / n;
+        const TPoint low = PixelOf(4.5, Integrand(lastLeft));
+        const TPoint high = PixelOf(4.5, Integrand(4.5));
+        ASSERT_GT(low.Y - high.Y, 8);
+        for (std::int32_t y = high.Y + 3; y <= low.Y - 2; ++y) {
+            ASSERT_EQ(Pixel({low.X, y}), clRed) << low.X << "," << y;
+            ASSERT_EQ(Pixel({low.X - 1, y}), clWhite) << low.X - 1 << "," << y;
+            ASSERT_EQ(Pixel({low.X + 1, y}), clWhite) << low.X + 1 << "," << y;
+        }
+    }
 }
 
 TEST_F(Figure, LevelLabelsOnlyWithTheMostStrips)

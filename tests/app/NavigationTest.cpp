@@ -1,4 +1,5 @@
 #include "tests/app/FormMainFixture.h"
+#include "vcl/core/Exceptions.h"
 
 #include <limits>
 
@@ -86,6 +87,33 @@ TEST_F(Navigation, DragWithAnyButtonStartsOnlyWithCtrl)
     Mouse(QEvent::MouseButtonRelease, {90, 110}, Qt::RightButton, Qt::NoButton, Qt::ControlModifier);
     EXPECT_EQ(AxesOrigin().X - before.X, -10);
     EXPECT_EQ(AxesOrigin().Y - before.Y, 10);
+}
+
+// With a zero scale a move along one axis divides 0 by 0 for it (invalid)
+// and a non-zero amount by 0 for the other (division by zero): the x value
+// comes first, and a failed step keeps the last mouse position.
+TEST_F(Navigation, DragStepWithAZeroScaleRaisesTheErrorOfItsXValueFirst)
+{
+    struct Case {
+        std::int32_t x, y;
+        const char* error;
+    };
+    for (const Case& c : {Case{100, 105, "不正な浮動小数点数演算命令"}, Case{105, 100, "0 による浮動小数点数除算"}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        form->ImageMouseDown(form->Image, mbLeft, {ssCtrl}, 100, 100);
+        form->Image->SetScale(0);
+        std::string raised;
+        try {
+            form->ImageMouseMove(form->Image, {}, c.x, c.y);
+        } catch (const Exception& error) {
+            raised = error.Message();
+        }
+        EXPECT_EQ(raised, c.error);
+        EXPECT_EQ(form->LastMouseX, 100);
+        EXPECT_EQ(form->LastMouseY, 100);
+        form->Image->SetScale(64);
+        form->ImageMouseUp(form->Image, mbLeft, {}, c.x, c.y);
+    }
 }
 
 TEST_F(Navigation, ResizeKeepsTheWorldPointAtTheCentre)

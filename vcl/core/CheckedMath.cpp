@@ -46,7 +46,8 @@ std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
 
 std::int32_t Round(long double value)
 {
-    if (!(value > -int64Limit - 1.0L && value < int64Limit))
+    // 2^63 - 0.5 rounds to the even 2^63, already beyond the 64-bit range.
+    if (!(value > -int64Limit - 1.0L && value < int64Limit - 0.5L))
         throw EInvalidOp();
     // llrintl rounds in the current mode, which is to nearest with ties to
     // even; unlike nearbyintl it need not save the floating-point state,
@@ -67,10 +68,12 @@ std::int32_t Trunc(long double value)
 long double Divide(long double dividend, long double divisor)
 {
     if (divisor == 0.0L) {
-        if (dividend == 0.0L || std::isnan(dividend))
+        if (dividend == 0.0L)
             throw EInvalidOp();
         throw EZeroDivide();
     }
+    if (std::isinf(dividend) && std::isinf(divisor))
+        throw EInvalidOp();
     return dividend / divisor;
 }
 
@@ -82,4 +85,17 @@ double Held(long double value)
     if (std::isinf(held))
         throw EOverflow();
     return held;
+}
+
+void RaiseInvalidOp()
+{
+    throw EInvalidOp();
+}
+
+double Stored(long double value)
+{
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored) && std::isfinite(value))
+        throw EOverflow();
+    return stored;
 }
