@@ -1,7 +1,7 @@
 #include "tests/e2e/XSession.h"
 
 #include <chrono>
-#include <regex>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -21,11 +21,16 @@ const std::string readyMark = "_WINDOW_MANAGER_STARTED";
 
 std::optional<std::int32_t> Field(const std::string& text, const std::string& name)
 {
-    const std::regex pattern(name + R"(:\s*(-?\d+))");
-    std::smatch match;
-    if (!std::regex_search(text, match, pattern))
-        return std::nullopt;
-    return std::stoi(match[1].str());
+    // The first "name:" followed by a whole number, as xwininfo prints it.
+    const std::string key = name + ":";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const char* start = text.c_str() + at + key.size();
+        char* end = nullptr;
+        const long value = std::strtol(start, &end, 10);
+        if (end != start)
+            return static_cast<std::int32_t>(value);
+    }
+    return std::nullopt;
 }
 
 } // namespace

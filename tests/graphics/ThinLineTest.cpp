@@ -23,7 +23,7 @@ TPixelSet Row(std::int32_t y, std::int32_t x0, std::int32_t x1)
     return PixelsOf(TRect{x0, y, x1 + 1, y + 1});
 }
 
-const std::vector<TLineSample>& Samples()
+const std::vector<TLineSample>& LineSamples()
 {
     static const std::vector<TLineSample> samples = {
         {"Rightwards", {10, 10}, {20, 10}, Row(10, 10, 19)},
@@ -52,7 +52,7 @@ TPixelSet DrawLine(TPoint from, TPoint to)
 
 TEST(ThinLine, PaintsExactlyTheMeasuredPixels)
 {
-    for (const TLineSample& sample : Samples()) {
+    for (const TLineSample& sample : LineSamples()) {
         SCOPED_TRACE(sample.Name);
         EXPECT_EQ(DrawLine(sample.From, sample.To), sample.Pixels);
     }

@@ -11,7 +11,8 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
-    // Enter clicks the default button while no other button has the focus.
+    // Enter clicks the default button while no other button that is a tab
+    // stop has the focus.
     bool Default() const { return default_; }
     void SetDefault(bool isDefault) { default_ = isDefault; }
 
