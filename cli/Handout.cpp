@@ -8,6 +8,7 @@
 #include "vcl/graphics/FontMap.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -199,19 +200,19 @@ void WriteHandout(const QString& path, const std::vector<std::int32_t>& counts)
 {
     const TNumberTable table = LeftSumTable(counts);
     const std::vector<QImage> figures = TrimmedFigures(counts);
-    WriteWholeFile(path, [&](QIODevice& device, QString& reason) {
-        QPdfWriter writer(&device);
+    // Made in memory, so that the file is written whole or not at all.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(pageMargin, pageMargin, pageMargin, pageMargin), QPageLayout::Millimeter));
         writer.setResolution(dotsPerInch);
         writer.setTitle(theorem);
         writer.setCreator("teisekibun");
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            reason = "the PDF could not be started";
-            return false;
-        }
+        QPainter painter(&writer);
         DrawPage(writer, painter, figures, table);
-        return painter.end();
-    });
+    }
+    WriteWholeFile(path, pdf);
 }

@@ -57,12 +57,17 @@ std::vector<std::int32_t> ParseStripList(const QString& text)
 
 TImageSize ParseImageSize(const QString& text)
 {
-    static const QRegularExpression size("^([^x]+)x([^x]+)$");
+    static const QRegularExpression size("^([0-9]+)x([0-9]+)$");
     const QRegularExpressionMatch match = size.match(text);
     if (!match.hasMatch())
         throw EUsageError("malformed size " + Quoted(text) + ": expected WxH, such as 1784x1037");
-    return {ParseBounded(match.captured(1), minSide, maxSide, "width"),
-        ParseBounded(match.captured(2), minSide, maxSide, "height")};
+    bool fits = false;
+    const qlonglong width = match.captured(1).toLongLong(&fits);
+    const qlonglong height = fits ? match.captured(2).toLongLong(&fits) : 0;
+    const auto inRange = [](qlonglong side) { return side >= minSide && side <= maxSide; };
+    if (!fits || !inRange(width) || !inRange(height))
+        throw EUsageError("size " + Quoted(text) + " has a side outside " + std::to_string(minSide) + " to " + std::to_string(maxSide));
+    return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
 }
 
 std::int32_t ParseZoom(const QString& text)

@@ -1,16 +1,20 @@
 #include "cli/PngFile.h"
 
+#include "cli/CommandLineErrors.h"
 #include "cli/WholeFile.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 
+// Encoded in memory first: libpng would print a failed write to standard
+// error itself, where only the program's own line belongs.
 void WritePngFile(const QImage& image, const QString& path)
 {
-    WriteWholeFile(path, [&](QIODevice& device, QString& reason) {
-        QImageWriter writer(&device, "png");
-        if (writer.write(image))
-            return true;
-        reason = writer.errorString();
-        return false;
-    });
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw EWriteError(path.toStdString(), writer.errorString().toStdString());
+    WriteWholeFile(path, encoded);
 }

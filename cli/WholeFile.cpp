@@ -8,18 +8,24 @@
 #include <filesystem>
 #include <system_error>
 
-void WriteWholeFile(const QString& path, const std::function<bool(QIODevice& device, QString& reason)>& write)
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write reaches the system at once and a
+    // failed one is seen here: a write left in the buffer fails unnoticed
+    // when commit flushes it, and the short file would take the name.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EWriteError(path.toStdString(), file.errorString().toStdString());
-    QString reason;
-    if (!write(file, reason)) {
-        // The device's own error, such as a full disk, says more.
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-        file.cancelWriting();
-        throw EWriteError(path.toStdString(), reason.toStdString());
+    // A short write, as on a full disk, is continued; the next one fails
+    // with the system's reason.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const std::string reason = file.errorString().toStdString();
+            file.cancelWriting();
+            throw EWriteError(path.toStdString(), reason);
+        }
+        done += written;
     }
     if (!file.commit())
         throw EWriteError(path.toStdString(), file.errorString().toStdString());

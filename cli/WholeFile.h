@@ -1,15 +1,12 @@
 #pragma once
-#include <QIODevice>
+#include <QByteArray>
 #include <QString>
 
-#include <functional>
-
-// Writes the file at path whole or not at all: write fills a temporary file
-// in the same folder, which replaces the file only once write has
-// succeeded. A failure raises EWriteError with the system's reason, and
-// any file of that name is left as it was. write returns false with its
-// reason when it fails.
-void WriteWholeFile(const QString& path, const std::function<bool(QIODevice& device, QString& reason)>& write);
+// Writes the bytes to the file at path whole or not at all: to a temporary
+// file in the same folder first, which replaces the file only once every
+// byte is written. A failure raises EWriteError with the system's reason,
+// and any file of that name is left as it was.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Makes the folder, and those above it, unless it exists.
 void MakeFolder(const QString& path);
