@@ -17,6 +17,9 @@ TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom) : host_(std::make
     if (image_->Canvas()->Bitmap().isNull())
         throw Exception("not enough memory for an image of " + std::to_string(size.Width) + "x" + std::to_string(size.Height) + " pixels");
     SetUpStartUpView(*image_, zoom);
+    // The window's first figure, with no strips, on the canvas's first pen
+    // and brush; every later figure starts from what the one before left,
+    // as the window's do.
     Draw(0);
 }
 
