@@ -1,4 +1,5 @@
 #include "app/FormMain.h"
+#include "cli/CommandLine.h"
 #include "vcl/controls/Application.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ void SetIconBesideTheProgram()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1) return RunCommandLine(argc, argv);
     Application->Initialize(argc, argv);
     // The name task bars group the window under, that of the menu entry.
     Application->SetClassName("teisekibun");

@@ -1,0 +1,118 @@
+// The integral figure: the integrand with its strips above, the primitive
+// with its tangent steps below.
+#include "app/IntegralFigure.h"
+
+#include "app/IntegralFunctions.h"
+#include "app/Strips.h"
+#include "plot/MyImageU.h"
+#include "vcl/core/CheckedMath.h"
+
+namespace {
+
+constexpr double a = IntervalStart;
+constexpr double b = IntervalEnd;
+constexpr std::uint16_t plotSegments = 256;
+constexpr double plotFrom = -0.5;
+constexpr double plotTo = 5.0;
+constexpr double labelX = 5.0;
+constexpr std::int32_t levelLabelsAbove = 128;
+
+double Sum(double x, double y)
+{
+    return Held(static_cast<long double>(x) + y);
+}
+
+} // namespace
+
+void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
+{
+    image.Clear();
+    image.SetPenColor(clBlack);
+    image.SetPenWidth(1);
+    image.DrawAxes(-1.8, 7.3, -8.8, Sum(Integrand(b), 1.8));
+    image.PutLabel(0, 0, -2, -2, "O");
+    image.SetPenWidth(2);
+    image.PlotFunction(Integrand, plotSegments, plotFrom, plotTo);
+    image.SetPenStyle(psDot);
+    image.SetPenWidth(1);
+    image.MoveTo(a, 0);
+    image.LineTo(a, Integrand(a));
+    image.MoveTo(b, 0);
+    image.LineTo(b, Integrand(b));
+    image.SetPenStyle(psSolid);
+    image.SetBrushStyle(bsClear);
+    image.PutLabel(labelX, Integrand(labelX), 2, -2, "y＝f(x)＝F’(x)＝-(1/24)x^2+(1/2)x");
+    image.PutLabel(a, 0, 0, -1, "a");
+    image.PutLabel(b, 0, 0, -1, "b");
+    if (n <= 0)
+        return;
+    image.SetBrushStyle(bsBDiagonal);
+    image.SetPenColor(clRed);
+    image.SetBrushColor(clRed);
+    const double w = StripWidth(n);
+    double x = a;
+    for (std::int32_t strip = 0; strip < n; ++strip) {
+        const double right = StripRightEdge(x, w);
+        image.MoveTo(x, 0);
+        image.LineTo(x, Integrand(x));
+        image.LineTo(right, Integrand(x));
+        image.LineTo(right, 0);
+        image.LineTo(x, 0);
+        image.FloodFill(Held(x + static_cast<long double>(w) / 2), Held(static_cast<long double>(Integrand(x)) / 2), clRed, fsBorder);
+        x = right;
+    }
+    // The boundary at b, at exactly 4.5 wherever the repeated addition ended.
+    image.MoveTo(b, 0);
+    image.LineTo(b, Integrand(b));
+}
+
+void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n)
+{
+    image.SetPenColor(clBlack);
+    image.SetPenWidth(2);
+    image.PlotFunction(Primitive, plotSegments, plotFrom, plotTo);
+    image.SetPenStyle(psDot);
+    image.SetPenWidth(1);
+    image.MoveTo(a, 0);
+    image.LineTo(a, Primitive(a));
+    image.MoveTo(b, 0);
+    image.LineTo(b, Primitive(b));
+    image.MoveTo(0, Primitive(a));
+    image.LineTo(a, Primitive(a));
+    image.MoveTo(0, Primitive(b));
+    image.LineTo(b, Primitive(b));
+    image.SetPenStyle(psSolid);
+    image.SetBrushStyle(bsClear);
+    image.PutLabel(labelX, Primitive(labelX), 2, -2, "y＝F(x)＝∫f(x)dx＝-(1/72)x^3+(1/4)x^2+C");
+    image.PutLabel(0, -7, -5, -1, "C");
+    if (n > levelLabelsAbove) {
+        image.PutLabel(0, Primitive(a), -2, 0, "F(a)");
+        image.PutLabel(0, Primitive(b), -2, 0, "F(b)");
+    }
+    if (n <= 0)
+        return;
+    const double w = StripWidth(n);
+    image.SetPenWidth(1);
+    image.SetPenStyle(psSolid);
+    double x = a;
+    for (std::int32_t strip = 0; strip < n; ++strip) {
+        const double right = StripRightEdge(x, w);
+        image.SetPenColor(clBlack);
+        image.SetPenWidth(1);
+        image.MoveTo(right, Primitive(x));
+        image.LineTo(right, Primitive(right));
+        // The rise f(x)·w, the strip's area, is formed first and then added.
+        const double y1 = Held(Primitive(x) + static_cast<long double>(Integrand(x)) * w);
+        image.MoveTo(right, y1);
+        image.SetPenColor(clFuchsia);
+        image.LineTo(x, Primitive(x));
+        image.SetPenColor(clGray);
+        image.LineTo(right, Primitive(x));
+        image.SetPenColor(clRed);
+        image.SetPenWidth(3);
+        image.LineTo(right, y1);
+        image.MoveTo(0, Primitive(x));
+        image.LineTo(0, y1);
+        x = right;
+    }
+}

@@ -1,0 +1,21 @@
+#include "app/StartUpView.h"
+
+#include "plot/MyImageU.h"
+#include "vcl/core/CheckedMath.h"
+
+// The steps of the window's first resize, its zoom and its first redraw, in
+// their order, less what only the window has (the mouse events, the hidden
+// scroll bars).
+void SetUpStartUpView(TMyImage& image, std::int32_t zoom)
+{
+    image.Clear();
+    image.SetFontStyle({});
+    image.SetFontName("明朝");
+    image.SetScale(CheckedMul(2, zoom));
+    image.SetFontSize(Round(image.Scale * 0.3L));
+    std::int32_t px, py;
+    image.WorldToScreen(0, 0, px, py);
+    image.MoveOrigin(CheckedSub(image.Width() / 2, px), CheckedSub(image.Height() / 2, py));
+    image.Clear();
+    image.Translate(-6, 3);
+}

@@ -1,0 +1,25 @@
+#include "app/Strips.h"
+
+#include "vcl/core/CheckedMath.h"
+
+namespace {
+
+constexpr double intervalLength = 3.5;
+constexpr std::int32_t restartFrom = 128;
+
+} // namespace
+
+double StripWidth(std::int32_t n)
+{
+    return Held(Divide(intervalLength, n));
+}
+
+double StripRightEdge(double x, double w)
+{
+    return Held(static_cast<long double>(x) + w);
+}
+
+std::int32_t NextStripCount(std::int32_t n)
+{
+    return n >= restartFrom ? 1 : CheckedAdd(CheckedMul(2, n), 1);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "app/StartUpView.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+enum class TCommandMode { Export, Table, StripTable, Handout, Help, Version };
+enum class TTableFormat { Csv, Markdown };
+
+// The size of a drawing area in pixels.
+struct TImageSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+// What one run of the command line is to do, every value checked.
+struct TCommandLineRequest {
+    TCommandMode Mode = TCommandMode::Help;
+    // The folder of --export or the file of --handout.
+    QString Path;
+    std::vector<std::int32_t> Strips;
+    // The N of --strip-table.
+    std::int32_t StripCount = 0;
+    TImageSize Size{1784, 1037};
+    std::int32_t Zoom = StartUpZoom;
+    bool Trim = false;
+    TTableFormat Format = TTableFormat::Csv;
+};
+
+// Reads the arguments, the program's name first, by the GNU conventions.
+// A mistake raises EUsageError naming the bad value; nothing is done
+// before all of them are known to be good.
+TCommandLineRequest ParseCommandLine(const QStringList& arguments);

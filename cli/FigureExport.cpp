@@ -1,0 +1,30 @@
+#include "cli/FigureExport.h"
+
+#include "cli/FigureImage.h"
+#include "cli/PngFile.h"
+#include "cli/WhiteMargin.h"
+#include "cli/WholeFile.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int trimmedMargin = 16;
+
+} // namespace
+
+QString FigureFileName(std::int32_t n)
+{
+    return QString("teisekibun-%1.png").arg(n);
+}
+
+void ExportFigures(const QString& folder, const std::vector<std::int32_t>& counts, TImageSize size, std::int32_t zoom, bool trim)
+{
+    MakeFolder(folder);
+    const QDir target(folder);
+    TFigureImage figure(size, zoom);
+    for (std::int32_t n : counts) {
+        const QImage image = figure.Draw(n);
+        WritePngFile(trim ? TrimWhiteMargin(image, trimmedMargin) : image, target.filePath(FigureFileName(n)));
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "cli/CommandLineRequest.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+enum class TColumnKind { Count, Real, Share };
+
+struct TColumn {
+    // The header in CSV, plain words for scripts.
+    std::string CsvName;
+    // The header for reading, in the notation of the figure.
+    std::string Title;
+    TColumnKind Kind = TColumnKind::Real;
+};
+
+// An empty cell, a whole number, a real or a word.
+using TCell = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// A table of numbers, written as CSV with 17 significant digits, which give
+// each double back exactly, or as a Markdown table rounded for reading.
+class TNumberTable {
+public:
+    explicit TNumberTable(std::vector<TColumn> columns);
+
+    void AddRow(std::vector<TCell> cells);
+
+    const std::vector<TColumn>& Columns() const { return columns_; }
+    std::size_t RowCount() const { return rows_.size(); }
+    // For reading, reals have six significant digits and shares are in
+    // percent with four.
+    std::string Text(std::size_t row, std::size_t column, TTableFormat format) const;
+
+    void Write(std::ostream& out, TTableFormat format) const;
+
+private:
+    void WriteCsv(std::ostream& out) const;
+    void WriteMarkdown(std::ostream& out) const;
+
+    std::vector<TColumn> columns_;
+    std::vector<std::vector<TCell>> rows_;
+};

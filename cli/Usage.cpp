@@ -1,0 +1,53 @@
+#include "cli/Usage.h"
+
+const char* const UsageLine =
+    "Usage: teisekibun [--export DIR | --table | --strip-table N | --handout FILE.pdf] [OPTION]... (teisekibun --help lists them)";
+
+std::string HelpText()
+{
+    return R"(Usage: teisekibun [MODE [OPTION]...]
+The definite integral on one worked example. Without arguments the program
+opens its window; a mode gives its pictures and numbers for a worksheet.
+
+Modes:
+  --export DIR           write DIR/teisekibun-<n>.png for each n: the figure
+                         as the window draws it for n strips after start-up
+  --table                one row for each n: n, the strip width w, the left
+                         sum of f(x_i)*w, F(b) - F(a), their difference, and
+                         the difference as a share of F(b) - F(a)
+  --strip-table N        one row for each of the N strips: i, x_i, f(x_i),
+                         the area f(x_i)*w, the true increase
+                         F(x_i + w) - F(x_i) and the gap between them; then
+                         the totals
+  --handout FILE.pdf     one A4 page: the theorem, the figure for each n with
+                         its left sum, and the table of those counts
+  --help                 print this help
+  --version              print the version
+
+Options:
+  --strips LIST          strip counts separated by commas, each 0 to 65535;
+                         by default the cycle 0,1,3,7,...,255 for --export,
+                         the same without 0 for --table, and 1,7,255 for
+                         --handout
+  --size WxH             with --export: the drawing area, 16 to 16384 pixels
+                         a side (default 1784x1037, that of a maximised
+                         full-HD window)
+  --zoom P               with --export: the zoom, 1 to 63, for 2P pixels a
+                         unit (default 32)
+  --trim                 with --export: cut the white margin down to 16
+                         pixels
+  --format csv|markdown  with --table and --strip-table: CSV with 17
+                         significant digits (the default), or a Markdown
+                         table rounded for reading
+
+Files are written whole or not at all. Without a display the modes run on
+Qt's offscreen platform by themselves.
+Exit status: 0 done, 1 a file could not be written, 2 a mistake in the
+arguments.
+)";
+}
+
+std::string VersionText()
+{
+    return std::string("teisekibun ") + TEISEKIBUN_VERSION + "\n";
+}
