@@ -1,5 +1,6 @@
 #include "plot/MyImageU.h"
 #include "tests/plot/ImageFixture.h"
+#include "tests/plot/RecordedFunction.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -156,13 +157,6 @@ TEST_F(Drawing, AxisBoundBeyondThirtyTwoBitsStopsTheAxes)
     EXPECT_THROW(image.DrawAxes(-1, 3e9, -1, 1), ERangeError);
     EXPECT_EQ(CountInColumn(image, 50, clBlack), 0); // the y axis was not drawn
     EXPECT_THROW(image.DrawAxes(-1, 1e19, -1, 1), EInvalidOp);
-}
-
-std::vector<double> calls;
-double Recorded(double x)
-{
-    calls.push_back(x);
-    return 0;
 }
 
 TEST_F(Drawing, PlotFunctionCallsFOncePerVertexInOrderAndEndsAtTheLastSum)

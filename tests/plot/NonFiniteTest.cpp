@@ -1,5 +1,6 @@
 #include "plot/MyImageU.h"
 #include "tests/plot/ImageFixture.h"
+#include "tests/plot/RecordedFunction.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,6 @@ struct Outputs {
     std::int32_t px = 7, py = 7;
     double x = 42, y = 42;
 };
-
-std::vector<double> calls;
-double Recorded(double x)
-{
-    calls.push_back(x);
-    return x;
-}
 
 struct NonFiniteCase {
     const char* name;
