@@ -20,12 +20,18 @@ touch "$stage$prefix/$manifest"
 
 record=$stage/record
 {
-  [[ -f "$prefix/$manifest" ]] && cat "$prefix/$manifest"
+  if [[ -f "$prefix/$manifest" ]]; then cat "$prefix/$manifest"; fi
+  # The prefix and those of its parents that install is about to create.
+  folder=$prefix up=.
+  while [[ ! -d "$folder" ]]; do
+    echo "folder $up"
+    folder=$(dirname "$folder") up=$up/..
+  done
   (cd "$stage$prefix" && find . -mindepth 1 ! -type d -printf 'file %P\n')
   (cd "$stage$prefix" && find . -mindepth 1 -type d -printf '%P\n') | while read -r folder; do
-    [[ -d "$prefix/$folder" ]] || echo "folder $folder"
+    if [[ ! -d "$prefix/$folder" ]]; then echo "folder $folder"; fi
   done
 } | sort -u >"$record"
 
 cmake --install "$build" --prefix "$prefix"
-install -m 644 "$record" "$prefix/$manifest"
+install -D -m 644 "$record" "$prefix/$manifest"

@@ -16,10 +16,13 @@ for entry in "${entries[@]}"; do
   fi
 done
 rm -f -- "$manifest"
-# The deepest first, so that a folder is empty when its turn comes.
-mapfile -t folders < <(printf '%s\n' "${entries[@]}" | sed -n 's/^folder //p' | sort -r)
+# The deepest first, so that a folder is empty when its turn comes: a
+# folder's path is longer than its parent's.
+mapfile -t folders < <(printf '%s\n' "${entries[@]}" | sed -n 's/^folder //p' | while read -r folder; do
+  realpath -m -- "$prefix/$folder"
+done | awk '{ print length($0) "\t" $0 }' | sort -rn | cut -f2-)
 for folder in "${folders[@]}"; do
-  if [[ -d "$prefix/$folder" ]]; then
-    rmdir --ignore-fail-on-non-empty -- "$prefix/$folder"
+  if [[ -d "$folder" ]]; then
+    rmdir --ignore-fail-on-non-empty -- "$folder"
   fi
 done
