@@ -20,6 +20,7 @@ TEST(DisplayProblem, NamesTheSettingThatFailedAndWhatToDo)
     const TProblemCase cases[] = {
         {{.Platform = "wayland"}, {"QT_QPA_PLATFORM=wayland", "qt6-wayland", "set QT_QPA_PLATFORM=xcb"}},
         {{.Platform = "wayland", .Display = ":0"}, {"QT_QPA_PLATFORM=wayland", "set QT_QPA_PLATFORM=xcb"}},
+        {{.Platform = "wayland;xcb"}, {"QT_QPA_PLATFORM=wayland;xcb", "no X display is set", "set DISPLAY"}},
         {{.Display = ":3", .SessionType = "wayland"}, {"XDG_SESSION_TYPE=wayland", "the X display :3 does not answer", "set DISPLAY"}},
         {{.Platform = "xcb", .Display = ":7", .WaylandDisplay = "wayland-0"}, {"display :7", "no X server answers", "XAUTHORITY"}},
         {{.Platform = "eglfs:/dev/fb0"}, {"\"eglfs\"", "QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=offscreen"}},

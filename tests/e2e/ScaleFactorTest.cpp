@@ -51,6 +51,13 @@ TEST(ScaleFactor, TwoDoublesEveryPixelOfTheFigure)
 
     const auto window = session.FindWindow(program.Pid(), "定積分", windowTimeout);
     ASSERT_TRUE(window) << "no window captioned 定積分";
+    // Once the window manager has fitted the window to the screen, its
+    // place stays.
+    const auto deadline = Clock::now() + windowTimeout;
+    while (session.Command({"xprop", "-id", *window, "_NET_WM_STATE"}).Output.find("_NET_WM_STATE_MAXIMIZED_HORZ") == std::string::npos) {
+        ASSERT_LT(Clock::now(), deadline) << "the window is not maximised";
+        std::this_thread::sleep_for(shotInterval);
+    }
     ASSERT_TRUE(session.Command({"xdotool", "windowactivate", "--sync", *window}).Exited(0));
     // Seven strips: red hatches and sides, black and fuchsia lines, text.
     for (int press = 0; press < 3; ++press)

@@ -68,11 +68,12 @@ std::string DisplayProblem(const TDisplaySettings& s)
     const std::string platform = FirstPlatform(s.Platform);
     const bool wayland = platform == "wayland" || (platform.empty() && (s.SessionType == "wayland" || !s.WaylandDisplay.empty()));
     if (wayland) {
-        // Asked for by name, Wayland is the only platform Qt tries.
-        const bool named = platform == "wayland";
-        const std::string asking = named ? "QT_QPA_PLATFORM=wayland"
-            : !s.WaylandDisplay.empty()  ? "WAYLAND_DISPLAY=" + s.WaylandDisplay
-                                         : "XDG_SESSION_TYPE=wayland";
+        // Asked for by name without xcb after it, Wayland is the only
+        // platform Qt tries.
+        const bool named = platform == "wayland" && s.Platform.find("xcb") == std::string::npos;
+        const std::string asking = platform == "wayland" ? "QT_QPA_PLATFORM=" + s.Platform
+            : !s.WaylandDisplay.empty()                  ? "WAYLAND_DISPLAY=" + s.WaylandDisplay
+                                                         : "XDG_SESSION_TYPE=wayland";
         const std::string x = named ? ""
             : s.Display.empty()     ? " and no X display is set"
                                     : " and the X display " + s.Display + " does not answer";
@@ -84,8 +85,8 @@ std::string DisplayProblem(const TDisplaySettings& s)
         return "cannot start the Qt platform \"" + platform + "\" that QT_QPA_PLATFORM names; set QT_QPA_PLATFORM=xcb for an X display, or "
             "QT_QPA_PLATFORM=offscreen to run without one";
     if (s.Display.empty())
-        return "cannot open a window: no display is set (DISPLAY is not set); start the program from a desktop session, or set DISPLAY to "
-            "a running X server, for example DISPLAY=:0";
+        return "cannot open a window: DISPLAY is not set; start the program from a desktop session, or set DISPLAY to a running X "
+            "server, for example DISPLAY=:0";
     return "cannot open a window on the display " + s.Display + ": no X server answers there, or it refuses the connection; check "
         "DISPLAY (and XAUTHORITY), or start the program from a desktop session";
 }
