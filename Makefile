@@ -1,34 +1,49 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PACKAGE_BUILD ?= build-package
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+# Each stage of the suite's run, timed when STAGE_TIMES names a file.
+TIMED = bash $(CURDIR)/scripts/timed.sh
 
-.PHONY: all deps configure build run test test-asan bench screenshots install uninstall clean
+.PHONY: all deps test-deps package-deps configure program build run test test-asan bench screenshots package install uninstall clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+test-deps:
+	@$(TIMED) "packages" bash scripts/install-deps.sh --test
+
+package-deps:
+	@bash scripts/install-deps.sh --package
+
+# The program alone needs only Qt: a new build tree leaves the tests out,
+# and one that has them keeps them.
+program: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTEISEKIBUN_TESTS=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target teisekibun
+
+configure: test-deps
+	@$(TIMED) "configure" cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DTEISEKIBUN_TESTS=ON >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(TIMED) "build" cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	$(BUILD)/app/teisekibun
 
 # The suite, then the same suite built with the sanitizers; the end-to-end
 # tests start the program's normal build and run in the first pass only.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
-test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE e2e
+test-asan: test-deps
+	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
+	@$(TIMED) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "sanitizer suite" ctest --output-on-failure -j $(JOBS) -LE e2e
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
@@ -36,12 +51,21 @@ bench: build
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)/app/teisekibun docs
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# A tree of its own, built with Debian's hardening flags, for /usr.
+package: package-deps
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	  CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(PACKAGE_BUILD) -DTEISEKIBUN_TESTS=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target teisekibun
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
+	@cp $(PACKAGE_BUILD)/teisekibun_*.deb .
+	@echo "made $$(cd $(PACKAGE_BUILD) && ls teisekibun_*.deb)"
+
+install: program
+	@bash scripts/install-prefix.sh $(BUILD) $(PREFIX)
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 0; }
-	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) teisekibun_*.deb

@@ -27,7 +27,9 @@ void SetIconBesideTheProgram()
 
 int main(int argc, char** argv)
 {
-    if (argc > 1) return RunCommandLine(argc, argv);
+    // Any argument asks for one of the modes beside the window.
+    if (argc > 1)
+        return RunCommandLine(argc, argv);
     Application->Initialize(argc, argv);
     // The name task bars group the window under, that of the menu entry.
     Application->SetClassName("teisekibun");

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# and only those that are missing. Quiet when nothing is missing.
+# Installs the Debian packages that are missing, and only those. Quiet when
+# nothing is missing.
+#   install-deps.sh            what building and running the program needs
+#   install-deps.sh --package  that, and what making the Debian package needs
+#   install-deps.sh --test     all that, and what the tests and benchmarks need
 set -euo pipefail
 
-packages=(
+program=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xdotool wmctrl x11-utils openbox imagemagick
+)
+# dpkg-shlibdeps and dpkg-buildflags; CPack finds the binaries with file.
+package=(dpkg-dev file)
+# The suites and benchmarks, the X server the end-to-end tests drive, and
+# the judges of the package.
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool wmctrl x11-utils openbox imagemagick poppler-utils
+  lintian desktop-file-utils appstream librsvg2-bin
 )
 
+packages=("${program[@]}")
+case "${1:-}" in
+  "") ;;
+  --package) packages+=("${package[@]}") ;;
+  --test) packages+=("${package[@]}" "${test[@]}") ;;
+  *) echo "usage: install-deps.sh [--package | --test]" >&2; exit 2 ;;
+esac
+
 missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+for name in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$name")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

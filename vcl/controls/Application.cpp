@@ -2,13 +2,16 @@
 
 #include "vcl/graphics/FontMap.h"
 #include "vcl/controls/Form.h"
+#include "vcl/controls/PlatformStart.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,14 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
     box.exec();
+}
+
+// Beside the main form, without stopping it from being used.
+void ShowWarningBox(QWidget* parent, const std::string& caption, const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace
@@ -33,7 +44,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QApplication::instance()) {
-        qtApplication_ = std::make_unique<QApplication>(argc, argv);
+        qtApplication_ = StartQtApplication(argc, argv);
         // A program that never runs the loop would otherwise free the Qt
         // application in static destruction, after Qt's own statics are
         // gone. Handlers registered now run before those are destroyed.
@@ -44,6 +55,19 @@ void TApplication::Initialize(int& argc, char** argv)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    CheckFonts();
+}
+
+void TApplication::CheckFonts()
+{
+    if (fontsChecked_)
+        return;
+    fontsChecked_ = true;
+    const auto missing = MissingSubstituteFaces();
+    if (missing.empty())
+        return;
+    missingFonts_ = MissingFacesMessage(missing);
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), missingFonts_.c_str());
 }
 
 void TApplication::AddForm(TForm* form)
@@ -57,6 +81,8 @@ void TApplication::Run()
 {
     if (mainForm_ && !terminated_) {
         mainForm_->Show();
+        if (!missingFonts_.empty())
+            ShowWarningBox(mainForm_->Widget(), title_, std::exchange(missingFonts_, {}));
         running_ = true;
         QApplication::exec();
         running_ = false;

@@ -19,7 +19,10 @@ public:
     ~TApplication() override;
 
     // Makes the Qt application unless one exists already, installs the font
-    // substitutes and takes the title from the executable's name.
+    // substitutes and takes the title from the executable's name. Without
+    // a display it prints why on standard error and ends the program with
+    // status 1. Missing substitute fonts it names on standard error, and
+    // again in a message box once the main form is shown.
     void Initialize(int& argc, char** argv);
 
     // Creates a form owned by the application, stores it in the reference
@@ -63,6 +66,8 @@ private:
     friend class TForm;
 
     void AddForm(TForm* form);
+    // Once a run: the fonts the captions need.
+    void CheckFonts();
     // Frees the forms, and the Qt application if Initialize made it.
     void Finish();
 
@@ -70,6 +75,9 @@ private:
     TForm* mainForm_ = nullptr;
     std::string title_;
     TErrorBox errorBox_;
+    bool fontsChecked_ = false;
+    // What to tell of missing fonts when the main form is shown.
+    std::string missingFonts_;
     bool running_ = false;
     bool terminated_ = false;
 };
