@@ -1,4 +1,5 @@
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InstalledFiles.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-const int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
 
 // Runs a command and fails the test unless it exits with 0; its output, with
 // standard error, for the checks.
