@@ -17,7 +17,7 @@ constexpr double plotTo = 5.0;
 constexpr double labelX = 5.0;
 constexpr std::int32_t levelLabelsAbove = 128;
 
-double Sum(double x, double y)
+double HeldSum(double x, double y)
 {
     return Held(static_cast<long double>(x) + y);
 }
@@ -29,7 +29,7 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
     image.Clear();
     image.SetPenColor(clBlack);
     image.SetPenWidth(1);
-    image.DrawAxes(-1.8, 7.3, -8.8, Sum(Integrand(b), 1.8));
+    image.DrawAxes(-1.8, 7.3, -8.8, HeldSum(Integrand(b), 1.8));
     image.PutLabel(0, 0, -2, -2, "O");
     image.SetPenWidth(2);
     image.PlotFunction(Integrand, plotSegments, plotFrom, plotTo);
