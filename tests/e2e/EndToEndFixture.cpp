@@ -1,4 +1,5 @@
 #include "tests/e2e/EndToEndFixture.h"
+#include "tests/e2e/Waits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto windowTimeout = 30s;
-constexpr auto shotInterval = 50ms;
 constexpr std::size_t reportedMismatches = 12;
 constexpr std::int32_t cycle[] = {0, 1, 3, 7, 15, 31, 63, 127, 255};
 

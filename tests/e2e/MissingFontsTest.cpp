@@ -1,3 +1,4 @@
+#include "tests/e2e/Waits.h"
 #include "tests/e2e/XSession.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr auto windowTimeout = 30s;
 // How long to listen for a second report after the message box is up.
 constexpr auto quietTimeout = 3s;
 

@@ -1,4 +1,5 @@
 #include "tests/e2e/ScreenShot.h"
+#include "tests/e2e/Waits.h"
 #include "tests/e2e/WindowOnScreen.h"
 #include "tests/e2e/XSession.h"
 
@@ -15,9 +16,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int factor = 2;
-constexpr auto windowTimeout = 30s;
 constexpr auto settleTimeout = 20s;
-constexpr auto shotInterval = 100ms;
 
 // The screen once two shots in a row agree.
 std::optional<TScreenShot> SettledScreen(const TXSession& session)
