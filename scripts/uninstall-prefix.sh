@@ -11,8 +11,11 @@ manifest=$prefix/share/teisekibun/install-manifest
 
 mapfile -t entries <"$manifest"
 for entry in "${entries[@]}"; do
-  if [[ "$entry" == "file "* ]]; then
-    rm -f -- "$prefix/${entry#file }"
+  file=${entry#file }
+  # Only files below the prefix: an entry that climbs out of it is not one
+  # the install wrote.
+  if [[ "$entry" == "file "* && "/$file/" != *"/../"* ]]; then
+    rm -f -- "$prefix/$file"
   fi
 done
 rm -f -- "$manifest"

@@ -143,6 +143,19 @@ TEST_F(Install, UninstallRemovesAPrefixAndParentsThatInstallCreated)
     EXPECT_EQ(Tree(root), std::set<std::string>{});
 }
 
+// The record lies in the prefix, where anyone who can write the prefix can
+// change it; an entry that climbs out of the prefix removes nothing.
+TEST_F(Install, UninstallRemovesNothingOutsideThePrefix)
+{
+    const fs::path prefix = root / "usr";
+    InstallInto(prefix);
+    std::ofstream(root / "outside") << "kept\n";
+    std::ofstream(prefix / "share/teisekibun/install-manifest", std::ios::app) << "file ../outside\nfile share/../../outside\n";
+    const auto result = UninstallFrom(prefix);
+    ASSERT_TRUE(result.Exited(0)) << "make uninstall failed:\n" << result.Output;
+    EXPECT_EQ(Tree(root), std::set<std::string>{"outside"});
+}
+
 TEST_F(Install, UninstallWithNothingInstalledSucceedsQuietly)
 {
     for (const fs::path& prefix : {root / "empty", root / "missing"}) {
