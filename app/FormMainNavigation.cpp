@@ -3,9 +3,9 @@
 
 #include "plot/MyImageU.h"
 #include "vcl/controls/Button.h"
-#include "vcl/core/CheckedMath.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/controls/TrackBar.h"
+#include "vcl/core/CheckedMath.h"
 
 namespace {
 

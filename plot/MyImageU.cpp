@@ -1,7 +1,7 @@
 #include "plot/MyImageU.h"
 
-#include "vcl/core/CheckedMath.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/core/CheckedMath.h"
 
 #include <cmath>
 

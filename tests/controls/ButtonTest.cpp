@@ -1,7 +1,7 @@
 #include "tests/support/ApplicationFixture.h"
 #include "vcl/controls/Button.h"
-#include "vcl/core/Exceptions.h"
 #include "vcl/controls/Form.h"
+#include "vcl/core/Exceptions.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "tests/support/ApplicationFixture.h"
 #include "vcl/controls/Button.h"
-#include "vcl/core/Exceptions.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/TrackBar.h"
+#include "vcl/core/Exceptions.h"
 
 #include <QTest>
 #include <QWindow>

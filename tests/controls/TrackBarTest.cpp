@@ -1,6 +1,6 @@
 #include "tests/support/ApplicationFixture.h"
-#include "vcl/core/Exceptions.h"
 #include "vcl/controls/TrackBar.h"
+#include "vcl/core/Exceptions.h"
 
 #include <QSlider>
 

@@ -1,8 +1,8 @@
 #include "vcl/controls/Application.h"
 
-#include "vcl/graphics/FontMap.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/PlatformStart.h"
+#include "vcl/graphics/FontMap.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "vcl/controls/Control.h"
 
-#include "vcl/graphics/FontMap.h"
 #include "vcl/controls/QtColor.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/graphics/FontMap.h"
 
 #include <QFont>
 #include <QPalette>

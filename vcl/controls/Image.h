@@ -1,6 +1,6 @@
 #pragma once
-#include "vcl/graphics/Canvas.h"
 #include "vcl/controls/Control.h"
+#include "vcl/graphics/Canvas.h"
 
 #include <functional>
 #include <memory>

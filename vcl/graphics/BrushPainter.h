@@ -1,6 +1,6 @@
 #pragma once
-#include "vcl/graphics/Raster.h"
 #include "vcl/core/Types.h"
+#include "vcl/graphics/Raster.h"
 
 #include <array>
 #include <cstdint>
