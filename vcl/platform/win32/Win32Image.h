@@ -1,0 +1,24 @@
+#pragma once
+#include "vcl/platform/win32/Win32Control.h"
+
+// A child window that shows the layer's bitmap as a 32-bit top-down DIB,
+// straight from its rows, and reports the mouse over it. A pressed button
+// captures the mouse until every button is up, so that a drag goes on
+// outside the window.
+class TWin32Image : public TWin32Control<TNativeImage> {
+public:
+    TWin32Image(HWND parent, TNativeEvents& events);
+
+    void SetBitmap(const TRaster* bitmap) override;
+    void Repaint(const TRect& rect) override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    static TWin32Image* Of(HWND handle);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC context, const RECT& area) const;
+    void Mouse(TNativeMouseAction action, TMouseButton button, WPARAM wParam, LPARAM lParam);
+
+    static inline ATOM class_ = 0;
+    const TRaster* bitmap_ = nullptr;
+};
