@@ -18,7 +18,7 @@
 
 enum TNativeWindowState { nwsNormal, nwsMinimized, nwsMaximized };
 enum TNativeMouseAction { nmDown, nmDoubleClick, nmMove, nmUp };
-enum TNativeBevel { nbNone, nbLowered, nbRaised };
+enum TNativeBevel { nbNone, nbLowered, nbRaised, nbSpace };
 enum TMessageIcon { miStop, miWarning };
 
 // The layer's side of a native thing: the platform calls these from its
@@ -70,7 +70,8 @@ public:
     // A tab stop; the layer moves the focus on Tab itself, and a click
     // focuses a button whether it is a tab stop or not.
     virtual void SetTabStop(bool tabStop) = 0;
-    virtual void SetFocus() = 0;
+    // byKeyboard: by Tab, where platforms show a focus mark.
+    virtual void SetFocus(bool byKeyboard) = 0;
 };
 
 class TNativeWindow : public TNativeControl {
