@@ -24,7 +24,7 @@ std::string ShiftText(TShiftState shift)
 class TPrinted : public TNativeEvents {
 public:
     explicit TPrinted(const char* name) : name_(name) {}
-    void NativeMoved(const TRect& r) override { Say("moved %d,%d %dx%d", r.Left, r.Top, r.Width(), r.Height()); }
+    void NativeMoved(const TRect& r, TNativeWindowState s) override { Say("moved %d,%d %dx%d in state %d", r.Left, r.Top, r.Width(), r.Height(), s); }
     void NativeStateChanged(TNativeWindowState s) override { Say("state %d", s); }
     void NativeExposed() override { Say("exposed"); }
     void NativeFocused() override { Say("focused"); }
@@ -113,7 +113,7 @@ bool TWindowEvents::NativeKeyDown(std::uint16_t key, TShiftState shift)
         (demo_.focusOnOk ? demo_.ok : demo_.other)->SetFocus(true);
     }
     if (key == VK_RETURN)
-        Platform().MessageBox(demo_.window.get(), "デモ", "Enter は既定のボタンを押します", miStop, true);
+        Platform().ShowMessage(demo_.window.get(), "デモ", "Enter は既定のボタンを押します", miStop, true);
     // Space goes on to the button with the focus.
     return key == VK_SPACE;
 }
@@ -150,12 +150,12 @@ int wmain()
     int argc = 0;
     std::printf("start: %s\n", Platform().Start(argc, nullptr).c_str());
     TDemo demo;
-    demo.window = Platform().CreateWindow(demo.windowEvents);
+    demo.window = Platform().MakeWindow(demo.windowEvents);
     demo.window->SetText("定積分");
     demo.window->SetColor(0xF0F0F0);
     demo.window->SetBounds({100, 100, 740, 580});
 
-    demo.panel = Platform().CreatePanel(*demo.window, demo.panelEvents);
+    demo.panel = Platform().MakePanel(*demo.window, demo.panelEvents);
     demo.panel->SetBounds({0, 0, 640, 41});
     demo.panel->SetBevel(nbRaised);
     demo.panel->SetColor(0xF0F0F0);
@@ -163,8 +163,8 @@ int wmain()
     demo.panel->SetText("定積分 ∫[a≦x≦b] ｆ(x) dx ＝ F(b)－F(a)　（原始関数の変化量）");
     demo.panel->SetVisible(true);
 
-    demo.ok = Platform().CreateButton(*demo.window, demo.okEvents);
-    demo.other = Platform().CreateButton(*demo.window, demo.otherEvents);
+    demo.ok = Platform().MakeButton(*demo.window, demo.okEvents);
+    demo.other = Platform().MakeButton(*demo.window, demo.otherEvents);
     for (auto* button : {demo.ok.get(), demo.other.get()})
         button->SetFont({"ＭＳ ゴシック", 16, {}}, clBlack);
     demo.ok->SetText("始め");
@@ -175,7 +175,7 @@ int wmain()
     demo.other->SetBounds({540, 440, 636, 470});
     demo.other->SetVisible(true);
 
-    demo.image = Platform().CreateImage(*demo.window, demo.imageEvents);
+    demo.image = Platform().MakeImage(*demo.window, demo.imageEvents);
     demo.image->SetBounds({0, 41, 520, 480});
     demo.image->SetColor(0xC0C0C0);
     Fill(demo, 480, 400);

@@ -25,12 +25,13 @@ void TWin32Button::SetDefault(bool isDefault)
     SendMessageW(handle_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
+// Only this platform's own buttons are children of its panels and windows.
 TWin32Button* TWin32Button::Of(HWND handle)
 {
-    DWORD_PTR self = 0;
-    if (!handle || !GetWindowSubclass(handle, Procedure, subclassId, &self))
+    wchar_t name[16] = {};
+    if (!handle || !GetClassNameW(handle, name, 16) || lstrcmpiW(name, WC_BUTTONW) != 0)
         return nullptr;
-    return reinterpret_cast<TWin32Button*>(self);
+    return static_cast<TWin32Button*>(reinterpret_cast<TWin32Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA)));
 }
 
 void TWin32Button::Clicked(HWND handle)

@@ -94,7 +94,7 @@ void TWin32Panel::Paint(HDC context) const
     RECT client;
     GetClientRect(handle_, &client);
     FillRect(context, &client, Brush());
-    if (bevel_ != nbNone && client.right > 0 && client.bottom > 0) {
+    if ((bevel_ == nbRaised || bevel_ == nbLowered) && client.right > 0 && client.bottom > 0) {
         const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
         const COLORREF shade = GetSysColor(COLOR_BTNSHADOW);
         const HGDIOBJ oldPen = SelectObject(context, GetStockObject(DC_PEN));
@@ -105,8 +105,9 @@ void TWin32Panel::Paint(HDC context) const
         Line(context, client.right - 1, 0, client.right - 1, client.bottom);
         Line(context, 0, client.bottom - 1, client.right, client.bottom - 1);
         SelectObject(context, oldPen);
-        InflateRect(&client, -1, -1);
     }
+    if (bevel_ != nbNone)
+        InflateRect(&client, -1, -1);
     if (Text().empty())
         return;
     const HGDIOBJ oldFont = SelectObject(context, Font());

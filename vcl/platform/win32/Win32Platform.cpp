@@ -38,6 +38,15 @@ std::string TWin32Platform::Start([[maybe_unused]] int& argc, [[maybe_unused]] c
     return {};
 }
 
+// Windows frees what is left of the program's windows and classes with the
+// process.
+void TWin32Platform::Finish()
+{
+    if (postWindow_)
+        DestroyWindow(postWindow_);
+    postWindow_ = nullptr;
+}
+
 std::string TWin32Platform::ProgramName() const
 {
     return Utf8(ProgramStem());
@@ -57,22 +66,22 @@ void TWin32Platform::SetClassName(const std::string& name)
     className_ = Wide(name);
 }
 
-std::unique_ptr<TNativeWindow> TWin32Platform::CreateWindow(TNativeEvents& events)
+std::unique_ptr<TNativeWindow> TWin32Platform::MakeWindow(TNativeEvents& events)
 {
     return std::make_unique<TWin32Window>(events, className_, icon_);
 }
 
-std::unique_ptr<TNativePanel> TWin32Platform::CreatePanel(TNativeControl& parent, TNativeEvents& events)
+std::unique_ptr<TNativePanel> TWin32Platform::MakePanel(TNativeControl& parent, TNativeEvents& events)
 {
     return std::make_unique<TWin32Panel>(HandleOf(parent), events);
 }
 
-std::unique_ptr<TNativeButton> TWin32Platform::CreateButton(TNativeControl& parent, TNativeEvents& events)
+std::unique_ptr<TNativeButton> TWin32Platform::MakeButton(TNativeControl& parent, TNativeEvents& events)
 {
     return std::make_unique<TWin32Button>(HandleOf(parent), events);
 }
 
-std::unique_ptr<TNativeImage> TWin32Platform::CreateImage(TNativeControl& parent, TNativeEvents& events)
+std::unique_ptr<TNativeImage> TWin32Platform::MakeImage(TNativeControl& parent, TNativeEvents& events)
 {
     return std::make_unique<TWin32Image>(HandleOf(parent), events);
 }
@@ -81,7 +90,7 @@ std::unique_ptr<TNativeImage> TWin32Platform::CreateImage(TNativeControl& parent
 // the program, until it is closed; the owner then gets the focus back to
 // the control that had it. A box that is not modal runs in a thread of its
 // own, beside the program's windows.
-void TWin32Platform::MessageBox(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal)
+void TWin32Platform::ShowMessage(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal)
 {
     const UINT style = MB_OK | (icon == miStop ? MB_ICONSTOP : MB_ICONWARNING);
     std::wstring wideCaption = Wide(caption);

@@ -14,16 +14,17 @@
 class TWin32Platform : public TPlatform {
 public:
     std::string Start(int& argc, char** argv) override;
+    void Finish() override;
     std::string ProgramName() const override;
     void SetIcon(const std::string& path) override;
     void SetClassName(const std::string& name) override;
 
-    std::unique_ptr<TNativeWindow> CreateWindow(TNativeEvents& events) override;
-    std::unique_ptr<TNativePanel> CreatePanel(TNativeControl& parent, TNativeEvents& events) override;
-    std::unique_ptr<TNativeButton> CreateButton(TNativeControl& parent, TNativeEvents& events) override;
-    std::unique_ptr<TNativeImage> CreateImage(TNativeControl& parent, TNativeEvents& events) override;
+    std::unique_ptr<TNativeWindow> MakeWindow(TNativeEvents& events) override;
+    std::unique_ptr<TNativePanel> MakePanel(TNativeControl& parent, TNativeEvents& events) override;
+    std::unique_ptr<TNativeButton> MakeButton(TNativeControl& parent, TNativeEvents& events) override;
+    std::unique_ptr<TNativeImage> MakeImage(TNativeControl& parent, TNativeEvents& events) override;
 
-    void MessageBox(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal) override;
+    void ShowMessage(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal) override;
 
     void Post(std::function<void()> call) override;
     void Run() override;

@@ -143,7 +143,7 @@ void TWin32Window::Moved()
     if (client == reported_)
         return;
     reported_ = client;
-    Events().NativeMoved(client);
+    Events().NativeMoved(client, state_);
 }
 
 bool TWin32Window::FocusBack()
