@@ -54,7 +54,7 @@ public:
     bool NativeKeyUp(std::uint16_t key, TShiftState shift) override
     {
         Say("key up 0x%02X %s", key, ShiftText(shift).c_str());
-        return false;
+        return key == VK_SPACE;
     }
 
 private:
