@@ -12,3 +12,6 @@ if(TEISEKIBUN_TESTS)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
+
+# The program's resources, compiled by windres (packaging/windows).
+enable_language(RC)
