@@ -144,7 +144,7 @@ LRESULT CALLBACK TWin32Platform::PostProcedure(HWND handle, UINT message, WPARAM
 void TWin32Platform::Run()
 {
     MSG message;
-    while (!quitting_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (TWin32Window::PreviewKey(message))
             continue;
         TranslateMessage(&message);
@@ -154,7 +154,6 @@ void TWin32Platform::Run()
 
 void TWin32Platform::Quit()
 {
-    quitting_ = true;
     PostQuitMessage(0);
 }
 

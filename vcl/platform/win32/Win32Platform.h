@@ -40,5 +40,4 @@ private:
     HICON icon_ = nullptr;
     HWND postWindow_ = nullptr;
     std::deque<std::function<void()>> posted_;
-    bool quitting_ = false;
 };

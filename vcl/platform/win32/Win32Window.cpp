@@ -203,7 +203,6 @@ void TWin32Window::Show(TNativeWindowState state)
 {
     if (!shown_) {
         shown_ = true;
-        state_ = state;
         reported_ = Client();
         ShowWindow(handle_, state == nwsMaximized ? SW_SHOWMAXIMIZED : state == nwsMinimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
         PostMessageW(handle_, exposedMessage, 0, 0);

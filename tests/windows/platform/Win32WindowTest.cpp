@@ -1,0 +1,165 @@
+#include "tests/windows/platform/Win32Fixture.h"
+
+#include "vcl/core/Exceptions.h"
+#include "vcl/platform/win32/ProgramFile.h"
+
+namespace {
+
+TRect ClientOnScreen(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return {client.left, client.top, client.right, client.bottom};
+}
+
+class Win32Window : public Win32Fixture {
+protected:
+    void SetUp() override
+    {
+        window = Platform().MakeWindow(events);
+        window->SetText("定積分");
+    }
+
+    TRecordedEvents events;
+    std::unique_ptr<TNativeWindow> window;
+};
+
+TEST_F(Win32Window, OpensMaximisedAndRestoresToTheBoundsSetMeanwhile)
+{
+    const HWND handle = HandleOf(*window);
+    window->SetBounds({100, 120, 862, 651});
+    window->Show(nwsMaximized);
+    ASSERT_TRUE(RunUntil([&] { return !events.states.empty() && events.exposed > 0; }));
+    EXPECT_EQ(events.states.front(), nwsMaximized);
+    EXPECT_TRUE(IsZoomed(handle));
+    ASSERT_FALSE(events.moves.empty());
+    EXPECT_EQ(events.moves.back(), ClientOnScreen(handle));
+    EXPECT_EQ(events.shownStates.back(), nwsMaximized);
+
+    // A maximised window keeps new bounds for its restored place.
+    window->SetBounds({200, 0, 962, 531});
+    RunQueued();
+    EXPECT_TRUE(IsZoomed(handle));
+    window->Show(nwsNormal);
+    ASSERT_TRUE(RunUntil([&] { return ClientOnScreen(handle) == TRect{200, 0, 962, 531} && !events.states.empty() && events.states.back() == nwsNormal; }))
+        << "the client area is " << ClientOnScreen(handle).Width() << " x " << ClientOnScreen(handle).Height() << " at " << ClientOnScreen(handle).Left
+        << ", " << ClientOnScreen(handle).Top;
+    EXPECT_EQ(events.moves.back(), (TRect{200, 0, 962, 531}));
+    EXPECT_EQ(events.exposed, 1);
+}
+
+TEST_F(Win32Window, TheCloseButtonAsksTheLayerAndClosesNothingItself)
+{
+    window->Show(nwsNormal);
+    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
+    RunQueued();
+    EXPECT_EQ(events.closeRequests, 1);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*window)));
+}
+
+// An exception must not leave a window procedure: it is shown with the
+// stop icon, its text with a full stop and the program's name, and the
+// program goes on taking messages.
+TEST_F(Win32Window, AnExceptionInAWindowProcedureIsShownAndTheProgramGoesOn)
+{
+    window->Show(nwsNormal);
+    events.onClose = [] { throw ERangeError(); };
+    TAnsweredBox box;
+    std::thread answer = Answer(ProgramStem(), box);
+    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
+    // The box's own loop runs meanwhile.
+    EXPECT_TRUE(RunUntil([&] { return box.Done.load(); }));
+    answer.join();
+    EXPECT_EQ(box.Text, "範囲チェックエラー.");
+
+    events.onClose = nullptr;
+    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
+    RunQueued();
+    EXPECT_EQ(events.closeRequests, 2);
+}
+
+TEST_F(Win32Window, APostedCallThatThrowsIsShownAndTheNextOneRuns)
+{
+    TAnsweredBox box;
+    std::thread answer = Answer(ProgramStem(), box);
+    bool ran = false;
+    Platform().Post([] { throw EIntOverflow(); });
+    Platform().Post([&] { ran = true; });
+    EXPECT_TRUE(RunUntil([&] { return box.Done.load(); }));
+    answer.join();
+    EXPECT_EQ(box.Text, "整数のオーバーフロー.");
+    EXPECT_TRUE(ran);
+}
+
+class Win32Button : public Win32Window {
+protected:
+    void SetUp() override
+    {
+        Win32Window::SetUp();
+        window->SetBounds({50, 50, 450, 350});
+        button = Platform().MakeButton(*window, buttonEvents);
+        button->SetText("始め");
+        button->SetBounds({20, 20, 117, 53});
+        button->SetVisible(true);
+        window->Show(nwsNormal);
+        ASSERT_TRUE(RunUntil([&] { return events.exposed > 0; }));
+        button->SetFocus(false);
+        RunQueued();
+    }
+
+    void Key(UINT message, WPARAM key) { PostMessageW(HandleOf(*button), message, key, 1); }
+
+    TRecordedEvents buttonEvents;
+    std::unique_ptr<TNativeButton> button;
+};
+
+// The window sees every key before the button that has the focus, and the
+// button gets only those the window lets go on.
+TEST_F(Win32Button, KeysReachTheWindowFirstAndTheFocusedButtonOnlyIfTheyGoOn)
+{
+    EXPECT_EQ(GetFocus(), HandleOf(*button));
+    EXPECT_EQ(buttonEvents.focused, 0) << "a focus the program gives is not the user's";
+
+    events.keysGoOn = false;
+    Key(WM_KEYDOWN, VK_SPACE);
+    Key(WM_KEYUP, VK_SPACE);
+    RunQueued();
+    EXPECT_EQ(events.keysDown, std::vector<std::uint16_t>{VK_SPACE});
+    EXPECT_EQ(events.keysUp, std::vector<std::uint16_t>{VK_SPACE});
+    EXPECT_EQ(buttonEvents.clicked, 0);
+
+    events.keysGoOn = true;
+    Key(WM_KEYDOWN, VK_SPACE);
+    Key(WM_KEYUP, VK_SPACE);
+    RunQueued();
+    EXPECT_EQ(buttonEvents.clicked, 1);
+    EXPECT_TRUE(buttonEvents.keysDown.empty()) << "keys are the window's";
+}
+
+TEST_F(Win32Button, AClickFocusesTheButtonAsTheUsersDoingAndClicksIt)
+{
+    window->SetFocus(false);
+    RunQueued();
+    const LPARAM inside = MAKELPARAM(10, 10);
+    PostMessageW(HandleOf(*button), WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    PostMessageW(HandleOf(*button), WM_LBUTTONUP, 0, inside);
+    RunQueued();
+    EXPECT_EQ(buttonEvents.focused, 1);
+    EXPECT_EQ(buttonEvents.clicked, 1);
+    EXPECT_EQ(GetFocus(), HandleOf(*button));
+}
+
+TEST_F(Win32Button, TheFocusComesBackToTheButtonWhenAModalBoxCloses)
+{
+    TAnsweredBox box;
+    std::thread answer = Answer(L"箱", box);
+    Platform().ShowMessage(window.get(), "箱", "文", miStop, true);
+    answer.join();
+    EXPECT_EQ(box.Text, "文");
+    RunQueued();
+    EXPECT_EQ(GetFocus(), HandleOf(*button));
+    EXPECT_EQ(buttonEvents.focused, 0);
+}
+
+} // namespace
