@@ -1,12 +1,14 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 PACKAGE_BUILD ?= build-package
+WINDOWS_BUILD ?= build-windows
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Each stage of the suite's run, timed when STAGE_TIMES names a file.
 TIMED = bash $(CURDIR)/scripts/timed.sh
 
 .PHONY: all deps test-deps package-deps configure program build run test test-asan bench screenshots package install uninstall clean
+.PHONY: windows-deps windows windows-zip test-windows
 
 all: build
 
@@ -37,8 +39,9 @@ run: program
 # The suite, then the same suite built with the sanitizers; the end-to-end
 # tests start the program's normal build and run in the first pass only.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS) -LE windows
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-windows
 
 test-asan: test-deps
 	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
@@ -61,6 +64,30 @@ package: package-deps
 	@cp $(PACKAGE_BUILD)/teisekibun_*.deb .
 	@echo "made $$(cd $(PACKAGE_BUILD) && ls teisekibun_*.deb)"
 
+# The Windows program, cross-built with mingw-w64 into
+# $(WINDOWS_BUILD)/teisekibun.exe: a new tree leaves the tests out, one
+# that has them keeps them.
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTEISEKIBUN_PLATFORM=win32
+
+windows-deps:
+	@bash scripts/install-deps.sh --windows
+
+windows: windows-deps
+	@$(WINDOWS_CONFIGURE) $(if $(wildcard $(WINDOWS_BUILD)/CMakeCache.txt),,-DTEISEKIBUN_TESTS=OFF) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target teisekibun
+
+windows-zip: windows
+	@cmake --build $(WINDOWS_BUILD) --target windows_zip
+	@cp $(WINDOWS_BUILD)/teisekibun-*-windows-x64.zip .
+	@echo "made $$(cd $(WINDOWS_BUILD) && ls teisekibun-*-windows-x64.zip)"
+
+# The Windows build's suites under Wine, and the program under Wine held
+# against the normal build's pictures.
+test-windows: build
+	@$(TIMED) "windows configure" $(WINDOWS_CONFIGURE) -DTEISEKIBUN_TESTS=ON >/dev/null
+	@$(TIMED) "windows build" cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@bash scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD)
+
 install: program
 	@bash scripts/install-prefix.sh $(BUILD) $(PREFIX)
 
@@ -68,4 +95,4 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) teisekibun_*.deb
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip

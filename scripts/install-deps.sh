@@ -3,6 +3,7 @@
 # nothing is missing.
 #   install-deps.sh            what building and running the program needs
 #   install-deps.sh --package  that, and what making the Debian package needs
+#   install-deps.sh --windows  what cross-building the Windows program needs
 #   install-deps.sh --test     all that, and what the tests and benchmarks need
 set -euo pipefail
 
@@ -20,13 +21,20 @@ test=(
   xvfb xdotool wmctrl x11-utils openbox imagemagick poppler-utils
   lintian desktop-file-utils appstream librsvg2-bin
 )
+# The Windows program, cross-built with mingw-w64: the compiler in the posix
+# thread model, windres, the icon's converter and zip.
+windows=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 imagemagick zip)
+# Its suites and the program under Wine; GoogleTest is built from the
+# sources in libgtest-dev, and the IPA fonts stand in for the Windows faces.
+windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool x11-utils fonts-ipafont-gothic fonts-ipafont-mincho)
 
 packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --package) packages+=("${package[@]}") ;;
-  --test) packages+=("${package[@]}" "${test[@]}") ;;
-  *) echo "usage: install-deps.sh [--package | --test]" >&2; exit 2 ;;
+  --windows) packages=("${windows[@]}") ;;
+  --test) packages+=("${package[@]}" "${test[@]}" "${windows[@]}" "${windows_test[@]}") ;;
+  *) echo "usage: install-deps.sh [--package | --windows | --test]" >&2; exit 2 ;;
 esac
 
 missing=()
