@@ -5,6 +5,9 @@ if(NOT CMAKE_CROSSCOMPILING OR NOT WIN32)
   message(FATAL_ERROR "TEISEKIBUN_PLATFORM=win32 builds with -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake")
 endif()
 
+# The benchmarks time the Linux build.
+set(TEISEKIBUN_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
+
 # GoogleTest from Debian's sources (libgtest-dev), built with the cross
 # compiler.
 if(TEISEKIBUN_TESTS)

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// The program's window, the same on every platform: starts the
+// application, creates FormMain from its layout and runs the loop until
+// the window is closed. An icon file, if one is named, is every window's
+// icon. Returns the program's exit status.
+int RunMainWindow(int& argc, char** argv, const std::string& iconFile);
