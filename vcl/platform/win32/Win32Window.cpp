@@ -8,8 +8,9 @@ namespace {
 
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD windowExStyle = WS_EX_APPWINDOW;
-// Posted to the window after it is first shown.
+// Posted to the window after it is first shown, and after a change of state.
 constexpr UINT exposedMessage = WM_APP + 1;
+constexpr UINT stateMessage = WM_APP + 2;
 
 TShiftState KeyShiftState()
 {
@@ -95,6 +96,9 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case exposedMessage:
         Events().NativeExposed();
         return 0;
+    case stateMessage:
+        Events().NativeStateChanged(static_cast<TNativeWindowState>(wParam));
+        return 0;
     case WM_CLOSE:
         Events().NativeCloseRequested();
         return 0;
@@ -128,9 +132,12 @@ void TWin32Window::Sized(WPARAM kind)
     if (!shown_ || (kind != SIZE_MAXIMIZED && kind != SIZE_MINIMIZED && kind != SIZE_RESTORED))
         return;
     const TNativeWindowState state = kind == SIZE_MAXIMIZED ? nwsMaximized : kind == SIZE_MINIMIZED ? nwsMinimized : nwsNormal;
+    // The change is told once the loop comes round: a window manager under
+    // Wine sends the restored place after the change of state, and the
+    // place the layer then gives the window must come after it.
     if (state != state_) {
         state_ = state;
-        Events().NativeStateChanged(state);
+        PostMessageW(handle_, stateMessage, state, 0);
     }
     Moved();
 }
