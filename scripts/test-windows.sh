@@ -7,6 +7,30 @@
 # it: without it every program would start Wine's services again.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# test-windows.sh --suites WINDOWS_BUILD, on the suites' X server: the
+# suites' windows need a window manager to be maximised, and to be shown
+# without Wine waiting for one.
+if [[ "${1:-}" == --suites ]]; then
+  # Wine keeps the screen it first sees for as long as its server runs:
+  # the server starts here, on a screen of the end-to-end tests' size. Its
+  # services start with the first program and live as long as the server;
+  # started now, they hold none of the tests' output pipes open.
+  wineserver -p
+  /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+  openbox --sm-disable >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+  status=0
+  (cd "$2" && ctest --output-on-failure -j 2) || status=$?
+  kill "$manager"
+  wait "$manager" 2>/dev/null || true
+  exit $status
+fi
+
 windows=$(realpath "$1")
 linux=$(realpath "$2")
 timed="bash $here/scripts/timed.sh"
@@ -15,32 +39,10 @@ export WINEPREFIX="$windows/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
-rm -f "$WINEPREFIX/made"
 $timed "wine prefix" bash "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
 
-wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# Wine's services start with the first program and live as long as the
-# server; started here, they hold none of the tests' output pipes open.
-/usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+$timed "windows suites" xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$here/scripts/test-windows.sh" --suites "$windows"
 
-# The suites' windows need a window manager to be maximised, and to be
-# shown without Wine waiting for one.
-suites() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  local manager=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-  done
-  local status=0
-  (cd "$windows" && ctest --output-on-failure -j 2) || status=$?
-  kill "$manager"
-  wait "$manager" 2>/dev/null || true
-  return $status
-}
-export -f suites
-export windows
-$timed "windows suites" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c suites
-
+export TEISEKIBUN_WINDOWS_BUILD="$windows"
 cd "$linux" && $timed "windows end to end" ctest --output-on-failure -L windows

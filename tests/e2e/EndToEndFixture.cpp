@@ -47,7 +47,11 @@ void EndToEndFixture::SetUp()
         GTEST_SKIP() << "No X server could be started, so the program is not tried on one: " << session->Problem();
     ASSERT_TRUE(session->Ready()) << session->Problem();
     program = session->Start({TEISEKIBUN_BINARY});
+    ASSERT_NO_FATAL_FAILURE(WaitForMaximisedWindow());
+}
 
+void EndToEndFixture::WaitForMaximisedWindow()
+{
     const auto found = session->FindWindow(program->Pid(), "定積分", windowTimeout);
     ASSERT_TRUE(found) << "no window captioned 定積分 within " << windowTimeout.count() << " s";
     window = *found;

@@ -28,6 +28,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Waits until the program's window is on the screen, maximised, and
+    // takes its layout from it.
+    void WaitForMaximisedWindow();
 
     // Runs xdotool with the arguments and fails the test if it fails.
     void XDoTool(const std::vector<std::string>& arguments);

@@ -14,9 +14,11 @@ int wmain(int, wchar_t**)
     int count = 1;
     Application->Initialize(count, arguments);
     Application->CreateForm(FormMain);
+    // The layout's width is the restored window's.
+    const std::int32_t restoredWidth = FormMain->Width();
     const TNotifyEvent resize = FormMain->OnResize;
-    FormMain->OnResize = [resize, failed = false](TObject* sender) mutable {
-        if (!failed && FormMain->Image && FormMain->WindowState() == wsNormal) {
+    FormMain->OnResize = [resize, restoredWidth, failed = false](TObject* sender) mutable {
+        if (!failed && FormMain->Image && FormMain->Width() == restoredWidth) {
             failed = true;
             throw EIntOverflow();
         }

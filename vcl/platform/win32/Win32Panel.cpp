@@ -6,6 +6,11 @@
 
 namespace {
 
+// The bevel's colours as Windows 10 has them, as the layer's button face
+// is Windows 10's (0xF0F0F0) and not the system's of the moment.
+constexpr COLORREF bevelLight = RGB(255, 255, 255);
+constexpr COLORREF bevelShadow = RGB(160, 160, 160);
+
 void Line(HDC context, int x0, int y0, int x1, int y1)
 {
     MoveToEx(context, x0, y0, nullptr);
@@ -95,8 +100,8 @@ void TWin32Panel::Paint(HDC context) const
     GetClientRect(handle_, &client);
     FillRect(context, &client, Brush());
     if ((bevel_ == nbRaised || bevel_ == nbLowered) && client.right > 0 && client.bottom > 0) {
-        const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-        const COLORREF shade = GetSysColor(COLOR_BTNSHADOW);
+        const COLORREF light = bevelLight;
+        const COLORREF shade = bevelShadow;
         const HGDIOBJ oldPen = SelectObject(context, GetStockObject(DC_PEN));
         SetDCPenColor(context, bevel_ == nbRaised ? light : shade);
         Line(context, 0, client.bottom - 1, 0, 0);
