@@ -3,17 +3,18 @@
 # Makes a Wine prefix for the Windows build's programs: Wine's first start
 # (wineboot), and the Japanese faces the program names mapped to the IPA
 # fonts, as are the faces Wine's own message boxes fall back to for
-# Japanese. Programs that start meanwhile wait for it.
+# Japanese. Programs that start meanwhile wait for it. Wine's server
+# keeps what is written for the programs after it, and saves it when it
+# ends.
 set -euo pipefail
 export WINEPREFIX=$1
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$(dirname "$WINEPREFIX")"
+mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 [[ -f "$WINEPREFIX/made" ]] && exit 0
 
-rm -rf "$WINEPREFIX"
 # The 32-bit half is missing from a 64-bit Wine, and wineboot says so.
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 replacements=$(mktemp --suffix=.reg)
@@ -34,5 +35,4 @@ Windows Registry Editor Version 5.00
 REG
 } | iconv -f UTF-8 -t UTF-16LE >"$replacements"
 /usr/lib/wine/wine64 regedit /S "$(/usr/lib/wine/wine64 winepath -w "$replacements" 2>/dev/null)" >/dev/null 2>&1
-wineserver -w
 touch "$WINEPREFIX/made"

@@ -7,6 +7,7 @@
 # it: without it every program would start Wine's services again.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+timed_script="$here/scripts/timed.sh"
 
 # test-windows.sh --suites WINDOWS_BUILD, on the suites' X server: the
 # suites' windows need a window manager to be maximised, and to be shown
@@ -14,10 +15,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ "${1:-}" == --suites ]]; then
   # Wine keeps the screen it first sees for as long as its server runs:
   # the server starts here, on a screen of the end-to-end tests' size. Its
-  # services start with the first program and live as long as the server;
-  # started now, they hold none of the tests' output pipes open.
+  # services start with the prefix's first program and live as long as
+  # the server; started without the tests' output, they hold none of its
+  # pipes open.
   wineserver -p
-  /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+  bash "$timed_script" "wine prefix" bash "$here/cmake/wine-prefix.sh" "$WINEPREFIX" </dev/null >/dev/null
   openbox --sm-disable >/dev/null 2>&1 &
   manager=$!
   for _ in $(seq 100); do
@@ -33,16 +35,18 @@ fi
 
 windows=$(realpath "$1")
 linux=$(realpath "$2")
-timed="bash $here/scripts/timed.sh"
+timed="bash $timed_script"
 
 export WINEPREFIX="$windows/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The server's place is found from the prefix's folder, which must exist
+# before it starts.
 rm -rf "$WINEPREFIX"
-$timed "wine prefix" bash "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 
 trap 'wineserver -k 2>/dev/null || true' EXIT
-$timed "windows suites" xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$here/scripts/test-windows.sh" --suites "$windows"
+$timed "windows prefix and suites" xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$here/scripts/test-windows.sh" --suites "$windows"
 
 export TEISEKIBUN_WINDOWS_BUILD="$windows"
 cd "$linux" && $timed "windows end to end" ctest --output-on-failure -L windows

@@ -25,12 +25,24 @@ std::string WineFixture::Program() const
     return WindowsBuild() + "/teisekibun.exe";
 }
 
+void WineFixture::TearDownTestSuite()
+{
+    sharedSession_.reset();
+}
+
 void WineFixture::SetUp()
 {
-    session = std::make_unique<TXSession>(screenWidth, screenHeight);
+    session = sharedSession_ ? std::move(sharedSession_) : std::make_unique<TXSession>(screenWidth, screenHeight);
     ASSERT_TRUE(session->Ready()) << session->Problem();
     program = session->Start({"bash", TEISEKIBUN_SOURCE_DIR "/cmake/wine-run.sh", WindowsBuild() + "/wine", Program()});
     ASSERT_NO_FATAL_FAILURE(WaitForMaximisedWindow());
+}
+
+// The program ends with its test; the server stays for the next test.
+void WineFixture::TearDown()
+{
+    program.reset();
+    sharedSession_ = std::move(session);
 }
 
 const QImage& WineFixture::Exported(std::int32_t n)

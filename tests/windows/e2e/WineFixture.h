@@ -6,13 +6,17 @@
 #include <map>
 #include <string>
 
-// The Windows program under Wine, on a full-HD X server of its own with a
-// window manager, in the Wine prefix of the test run; driven with xdotool
-// and watched through screenshots as the Linux program is. The Linux
-// build's --export gives the pictures the screen is held against.
+// The Windows program under Wine, on a full-HD X server with a window
+// manager, in the Wine prefix of the test run; driven with xdotool and
+// watched through screenshots as the Linux program is. Each test starts
+// the program of its own; the tests of a suite share the X server, on
+// which Wine's desktop starts only once. The Linux build's --export gives
+// the pictures the screen is held against.
 class WineFixture : public EndToEndFixture {
 protected:
+    static void TearDownTestSuite();
     void SetUp() override;
+    void TearDown() override;
 
     // The Windows program the test starts.
     virtual std::string Program() const;
@@ -29,5 +33,7 @@ protected:
     bool WaitForExportedFigure(const std::string& what, QPoint origin, std::int32_t n, QPoint pan);
 
 private:
+    // The suite's server, which each test holds as its session meanwhile.
+    static inline std::unique_ptr<TXSession> sharedSession_;
     std::map<std::int32_t, QImage> exports_;
 };
