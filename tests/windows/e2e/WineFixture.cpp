@@ -11,6 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto exportTimeout = 60s;
+constexpr auto closeTimeout = 10s;
 
 } // namespace
 
@@ -38,9 +39,15 @@ void WineFixture::SetUp()
     ASSERT_NO_FATAL_FAILURE(WaitForMaximisedWindow());
 }
 
-// The program ends with its test; the server stays for the next test.
+// The program ends with its test, closed as the user closes it: a signal
+// in the middle of Wine's work may leave the next program a desktop half
+// torn down. The server stays for the next test.
 void WineFixture::TearDown()
 {
+    if (program && program->Running() && !window.empty()) {
+        session->Command({"wmctrl", "-i", "-c", window});
+        program->Wait(closeTimeout);
+    }
     program.reset();
     sharedSession_ = std::move(session);
 }

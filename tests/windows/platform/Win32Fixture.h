@@ -1,4 +1,5 @@
 #pragma once
+#include "vcl/core/Exceptions.h"
 #include "vcl/platform/Platform.h"
 #include "vcl/platform/win32/Win32Api.h"
 #include "vcl/platform/win32/Win32Control.h"
@@ -12,11 +13,14 @@
 #include <thread>
 #include <vector>
 
-// What a native control reported, in order.
+// What a native control reported, in order. The handler named in throwIn
+// raises the range-check error instead, as a handler of the layer would if
+// it let one escape.
 class TRecordedEvents : public TNativeEvents {
 public:
     void NativeMoved(const TRect& client, TNativeWindowState shownState) override
     {
+        Raise("NativeMoved");
         moves.push_back(client);
         shownStates.push_back(shownState);
     }
@@ -24,12 +28,12 @@ public:
     void NativeExposed() override { ++exposed; }
     void NativeCloseRequested() override
     {
+        Raise("NativeCloseRequested");
         ++closeRequests;
-        if (onClose)
-            onClose();
     }
     bool NativeKeyDown(std::uint16_t key, TShiftState) override
     {
+        Raise("NativeKeyDown");
         keysDown.push_back(key);
         return keysGoOn;
     }
@@ -39,7 +43,16 @@ public:
         return keysGoOn;
     }
     void NativeFocused() override { ++focused; }
-    void NativeClicked() override { ++clicked; }
+    void NativeClicked() override
+    {
+        Raise("NativeClicked");
+        ++clicked;
+    }
+    void NativeMouse(TNativeMouseAction, TMouseButton, TShiftState, std::int32_t, std::int32_t) override
+    {
+        Raise("NativeMouse");
+        ++mouse;
+    }
 
     std::vector<TRect> moves;
     std::vector<TNativeWindowState> shownStates;
@@ -50,8 +63,16 @@ public:
     int closeRequests = 0;
     int focused = 0;
     int clicked = 0;
+    int mouse = 0;
     bool keysGoOn = true;
-    std::function<void()> onClose;
+    std::string throwIn;
+
+private:
+    void Raise(const std::string& handler) const
+    {
+        if (handler == throwIn)
+            throw ERangeError();
+    }
 };
 
 // The platform's windows on the X server of the test run, through the

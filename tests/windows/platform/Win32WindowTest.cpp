@@ -58,27 +58,6 @@ TEST_F(Win32Window, TheCloseButtonAsksTheLayerAndClosesNothingItself)
     EXPECT_TRUE(IsWindowVisible(HandleOf(*window)));
 }
 
-// An exception must not leave a window procedure: it is shown with the
-// stop icon, its text with a full stop and the program's name, and the
-// program goes on taking messages.
-TEST_F(Win32Window, AnExceptionInAWindowProcedureIsShownAndTheProgramGoesOn)
-{
-    window->Show(nwsNormal);
-    events.onClose = [] { throw ERangeError(); };
-    TAnsweredBox box;
-    std::thread answer = Answer(ProgramStem(), box);
-    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
-    // The box's own loop runs meanwhile.
-    EXPECT_TRUE(RunUntil([&] { return box.Done.load(); }));
-    answer.join();
-    EXPECT_EQ(box.Text, "範囲チェックエラー.");
-
-    events.onClose = nullptr;
-    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
-    RunQueued();
-    EXPECT_EQ(events.closeRequests, 2);
-}
-
 TEST_F(Win32Window, APostedCallThatThrowsIsShownAndTheNextOneRuns)
 {
     TAnsweredBox box;
@@ -148,6 +127,100 @@ TEST_F(Win32Button, AClickFocusesTheButtonAsTheUsersDoingAndClicksIt)
     EXPECT_EQ(buttonEvents.focused, 1);
     EXPECT_EQ(buttonEvents.clicked, 1);
     EXPECT_EQ(GetFocus(), HandleOf(*button));
+}
+
+// An exception must not leave a window procedure: it is shown with the
+// stop icon, its text with a full stop and the program's name, and the
+// program goes on taking messages.
+struct TEscape {
+    const char* handler;
+    // Posts what makes the handler run.
+    void (*provoke)(HWND window, HWND button, HWND image);
+};
+
+void PrintTo(const TEscape& escape, std::ostream* out)
+{
+    *out << escape.handler;
+}
+
+const TEscape escapes[] = {
+    {"NativeCloseRequested", [](HWND window, HWND, HWND) { PostMessageW(window, WM_CLOSE, 0, 0); }},
+    {"NativeMoved", [](HWND window, HWND, HWND) { SetWindowPos(window, nullptr, 60, 70, 420, 330, SWP_NOZORDER); }},
+    {"NativeKeyDown", [](HWND, HWND button, HWND) { PostMessageW(button, WM_KEYDOWN, VK_LEFT, 1); }},
+    {"NativeClicked", [](HWND, HWND button, HWND) { PostMessageW(button, BM_CLICK, 0, 0); }},
+    {"NativeMouse", [](HWND, HWND, HWND image) { PostMessageW(image, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); }},
+};
+
+class Win32Escape : public Win32Button, public ::testing::WithParamInterface<TEscape> {
+protected:
+    void SetUp() override
+    {
+        Win32Button::SetUp();
+        image = Platform().MakeImage(*window, events);
+        image->SetBounds({150, 20, 250, 120});
+        image->SetVisible(true);
+        RunQueued();
+    }
+
+    std::unique_ptr<TNativeImage> image;
+};
+
+TEST_P(Win32Escape, IsShownInAStopBoxAndTheProgramGoesOn)
+{
+    const TEscape& escape = GetParam();
+    events.throwIn = buttonEvents.throwIn = escape.handler;
+    TAnsweredBox box;
+    std::thread answer = Answer(ProgramStem(), box);
+    escape.provoke(HandleOf(*window), HandleOf(*button), HandleOf(*image));
+    // The box's own loop runs meanwhile.
+    EXPECT_TRUE(RunUntil([&] { return box.Done.load(); }));
+    answer.join();
+    EXPECT_EQ(box.Text, "範囲チェックエラー.");
+
+    events.throwIn = buttonEvents.throwIn = "";
+    PostMessageW(HandleOf(*window), WM_CLOSE, 0, 0);
+    PostMessageW(HandleOf(*button), BM_CLICK, 0, 0);
+    RunQueued();
+    EXPECT_EQ(events.closeRequests, 1);
+    EXPECT_EQ(buttonEvents.clicked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHandler, Win32Escape, ::testing::ValuesIn(escapes),
+    [](const ::testing::TestParamInfo<TEscape>& info) { return std::string(info.param.handler); });
+
+TEST_F(Win32Button, AHintIsAToolTipOfTheButtonUntilItIsEmpty)
+{
+    const auto tools = [&] {
+        int count = 0;
+        EnumThreadWindows(GetCurrentThreadId(), [](HWND tip, LPARAM counted) {
+            wchar_t name[32] = {};
+            GetClassNameW(tip, name, 32);
+            if (lstrcmpW(name, TOOLTIPS_CLASSW) == 0)
+                *reinterpret_cast<int*>(counted) += static_cast<int>(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    EXPECT_EQ(tools(), 0);
+    button->SetHint("爪を移動すると拡大・縮小します");
+    EXPECT_EQ(tools(), 1);
+    button->SetHint("次の図");
+    EXPECT_EQ(tools(), 1);
+    button->SetHint("");
+    EXPECT_EQ(tools(), 0);
+}
+
+// A box that is not modal leaves the window to the user meanwhile.
+TEST_F(Win32Button, ABoxThatIsNotModalReturnsAtOnceAndLeavesTheWindowEnabled)
+{
+    TAnsweredBox box;
+    Platform().ShowMessage(window.get(), "注意", "フォント", miWarning, false);
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*window)));
+    std::thread answer = Answer(L"注意", box);
+    EXPECT_TRUE(RunUntil([&] { return box.Done.load(); }));
+    answer.join();
+    EXPECT_EQ(box.Text, "フォント");
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*window)));
 }
 
 TEST_F(Win32Button, TheFocusComesBackToTheButtonWhenAModalBoxCloses)
