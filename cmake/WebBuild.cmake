@@ -1,6 +1,10 @@
 # The browser build: the platform-free code with the browser platform, the
 # page, and the platform-free suites under node. No Qt, no command-line
 # modes, no packaging.
+# The bitmaps' pixels in the byte order of a canvas's image data, so that
+# the page shows them without converting a frame.
+add_compile_definitions(TEISEKIBUN_RGBA_PIXELS=1)
+
 add_library(vcl_core STATIC ${PROJECT_SOURCE_DIR}/vcl/core/CheckedMath.cpp ${PROJECT_SOURCE_DIR}/vcl/core/Color.cpp)
 
 add_subdirectory(vcl/platform/web)

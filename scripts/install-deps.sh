@@ -3,6 +3,7 @@
 # nothing is missing.
 #   install-deps.sh            what building and running the program needs
 #   install-deps.sh --package  that, and what making the Debian package needs
+#   install-deps.sh --web      what building the page for the browser needs
 #   install-deps.sh --test     all that, and what the tests and benchmarks need
 set -euo pipefail
 
@@ -21,12 +22,19 @@ test=(
   lintian desktop-file-utils appstream librsvg2-bin
 )
 
+# The page: emscripten (its system libraries come with it) and fonttools
+# with brotli for the faces' woff2 subsets; its tests: GoogleTest's sources
+# for the browser build, and headless Chromium with its driver.
+web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho)
+web_test=(googletest chromium chromium-driver python3-selenium)
+
 packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --package) packages+=("${package[@]}") ;;
-  --test) packages+=("${package[@]}" "${test[@]}") ;;
-  *) echo "usage: install-deps.sh [--package | --test]" >&2; exit 2 ;;
+  --web) packages=("${web[@]}") ;;
+  --test) packages+=("${package[@]}" "${test[@]}" "${web[@]}" "${web_test[@]}") ;;
+  *) echo "usage: install-deps.sh [--package | --web | --test]" >&2; exit 2 ;;
 esac
 
 missing=()

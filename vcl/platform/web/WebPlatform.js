@@ -1,0 +1,481 @@
+// The page's side of the browser platform: DOM elements for the native
+// controls, the canvas that shows an image's bitmap, text through the
+// Canvas 2D API, the message box, and the events that go back to the
+// layer. Every listener returns at once; the layer's handlers run to their
+// end inside it, and the canvas is refreshed on the next animation frame.
+
+var LibraryWebPlatform = {
+  $WebDom: {
+    nodes: [],
+    windowId: 0,
+    ended: false,
+    // A text's advances by font and character, made at the start (the
+    // library's objects are written out as source, which a Map is not).
+    widths: null,
+    scratch: null,
+    messages: [],
+    // The images whose bitmaps changed since the last frame.
+    dirty: null,
+    frameRequested: false,
+    resizeRequested: false,
+    posted: null,
+    suppressFocus: false,
+    lastDown: null,
+
+    node: function(id) { return WebDom.nodes[id]; },
+
+    cssColor: function(rgb) {
+      // TColor is 0x00BBGGRR.
+      return 'rgb(' + (rgb & 255) + ',' + ((rgb >> 8) & 255) + ',' + ((rgb >> 16) & 255) + ')';
+    },
+
+    font: function(family, px, style) {
+      return (style & 2 ? 'italic ' : '') + (style & 1 ? 'bold ' : '') + px + 'px "' + family + '"';
+    },
+
+    // Shift, Alt, Ctrl, then the buttons held: the layer's TShiftState
+    // members in their order, one bit each.
+    shift: function(e) {
+      var bits = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
+      var held = e.buttons === undefined ? 0 : e.buttons;
+      return bits | (held & 1 ? 8 : 0) | (held & 2 ? 16 : 0) | (held & 4 ? 32 : 0);
+    },
+
+    viewport: function() {
+      return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    },
+
+    place: function(el, l, t, w, h) {
+      el.style.left = l + 'px';
+      el.style.top = t + 'px';
+      el.style.width = Math.max(w, 0) + 'px';
+      el.style.height = Math.max(h, 0) + 'px';
+    },
+
+    reportViewport: function() {
+      var id = WebDom.windowId;
+      var root = id && WebDom.node(id);
+      if (!root || !root.maximized || WebDom.ended)
+        return;
+      var size = WebDom.viewport();
+      WebDom.place(root, 0, 0, size[0], size[1]);
+      _web_on_moved(id, 0, 0, size[0], size[1], 2);
+    },
+
+    requestFrame: function() {
+      if (WebDom.frameRequested)
+        return;
+      WebDom.frameRequested = true;
+      requestAnimationFrame(WebDom.frame);
+    },
+
+    // The bitmaps' changed rectangles go to their canvases once a frame,
+    // straight from the wasm memory: the bitmap's bytes are the canvas's.
+    frame: function() {
+      WebDom.frameRequested = false;
+      WebDom.dirty.forEach(function(id) {
+        var canvas = WebDom.node(id);
+        var r = canvas && canvas.dirtyRect;
+        if (!r || !canvas.bits)
+          return;
+        canvas.dirtyRect = null;
+        var l = Math.max(r[0], 0), t = Math.max(r[1], 0);
+        var right = Math.min(r[2], canvas.bitsWidth, canvas.width), bottom = Math.min(r[3], canvas.bitsHeight, canvas.height);
+        if (right <= l || bottom <= t)
+          return;
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, canvas.bits, canvas.stride * 4 * canvas.bitsHeight);
+        canvas.context.putImageData(new ImageData(bytes, canvas.stride, canvas.bitsHeight), 0, 0, l, t, right - l, bottom - t);
+      });
+      WebDom.dirty.clear();
+    },
+
+    repaintAll: function(canvas) {
+      canvas.dirtyRect = [0, 0, canvas.width, canvas.height];
+      WebDom.dirty.add(canvas.nativeId);
+      WebDom.requestFrame();
+    },
+
+    key: function(e) {
+      var id = WebDom.windowId;
+      if (!id || WebDom.ended || document.querySelector('dialog[open]'))
+        return;
+      // 229: a key the input method is still composing.
+      if (!e.keyCode || e.keyCode === 229)
+        return;
+      // A held key repeats its press, not its release.
+      var goesOn = _web_on_key(id, e.type === 'keyup', e.keyCode, WebDom.shift(e));
+      if (!goesOn)
+        e.preventDefault();
+    },
+
+    // Pointer events on an image. A touch has no Ctrl key: one finger pans
+    // as the Ctrl-drag does.
+    pointer: function(canvas, e, action) {
+      // While the message box is open no input reaches the window: a drag
+      // whose step failed does not fail again at every move.
+      if (WebDom.ended || !e.isPrimary || document.querySelector('dialog[open]'))
+        return;
+      var r = canvas.getBoundingClientRect();
+      var x = Math.floor(e.clientX - r.left), y = Math.floor(e.clientY - r.top);
+      var shift = WebDom.shift(e);
+      if (e.pointerType === 'touch')
+        shift |= 4;
+      var button = e.button === 2 ? 1 : (e.button === 1 ? 2 : 0);
+      if (action === 0) {
+        canvas.setPointerCapture(e.pointerId);
+        var last = WebDom.lastDown;
+        if (last && last.button === button && e.timeStamp - last.time < 500 && Math.abs(last.x - x) <= 4 && Math.abs(last.y - y) <= 4) {
+          action = 1;
+          WebDom.lastDown = null;
+        } else {
+          WebDom.lastDown = {button: button, time: e.timeStamp, x: x, y: y};
+        }
+      }
+      _web_on_mouse(canvas.nativeId, action, button, shift, x, y);
+    },
+
+    showMessage: function() {
+      var box = document.getElementById('message-box');
+      if (box.open || !WebDom.messages.length)
+        return;
+      var m = WebDom.messages.shift();
+      document.getElementById('message-caption').textContent = m.caption;
+      document.getElementById('message-text').textContent = m.text;
+      box.dataset.icon = m.icon ? 'warning' : 'stop';
+      box.showModal();
+      document.getElementById('message-ok').focus();
+    },
+
+    advance: function(font, ch) {
+      var key = font + '\u0000' + ch;
+      var width = WebDom.widths.get(key);
+      if (width === undefined) {
+        var ctx = WebDom.scratchContext(1, 1);
+        ctx.font = font;
+        width = Math.round(ctx.measureText(ch).width);
+        WebDom.widths.set(key, width);
+      }
+      return width;
+    },
+
+    scratchContext: function(w, h) {
+      if (!WebDom.scratch)
+        WebDom.scratch = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+      var canvas = WebDom.scratch.canvas;
+      if (canvas.width < w || canvas.height < h) {
+        canvas.width = Math.max(canvas.width, w);
+        canvas.height = Math.max(canvas.height, h);
+      }
+      return WebDom.scratch;
+    },
+
+    post: function() {
+      if (!WebDom.posted) {
+        WebDom.posted = new MessageChannel();
+        WebDom.posted.port1.onmessage = function() { _web_on_posted(); };
+      }
+      WebDom.posted.port2.postMessage(0);
+    },
+  },
+
+  web_start__deps: ['$WebDom'],
+  web_start: function() {
+    WebDom.widths = new Map();
+    WebDom.dirty = new Set();
+    addEventListener('keydown', function(e) { WebDom.key(e); }, true);
+    addEventListener('keyup', function(e) { WebDom.key(e); }, true);
+    addEventListener('resize', function() {
+      if (WebDom.resizeRequested)
+        return;
+      WebDom.resizeRequested = true;
+      requestAnimationFrame(function() {
+        WebDom.resizeRequested = false;
+        WebDom.reportViewport();
+      });
+    });
+    var box = document.getElementById('message-box');
+    box.addEventListener('close', function() { setTimeout(WebDom.showMessage, 0); });
+    document.getElementById('message-ok').addEventListener('click', function() { box.close(); });
+    document.getElementById('restart').addEventListener('click', function() { location.reload(); });
+  },
+
+  web_create__deps: ['$WebDom'],
+  web_create: function(kind, parentId) {
+    var tags = ['div', 'div', 'button', 'canvas'];
+    var el = document.createElement(tags[kind]);
+    var id = WebDom.nodes.length || 1;
+    WebDom.nodes[id] = el;
+    el.nativeId = id;
+    el.className = ['window', 'panel', 'button', 'image'][kind];
+    el.style.display = 'none';
+    if (kind === 0) {
+      el.tabIndex = -1;
+      WebDom.windowId = WebDom.windowId || id;
+      document.getElementById('windows').appendChild(el);
+    } else {
+      WebDom.node(parentId).appendChild(el);
+    }
+    if (kind === 1) {
+      // The caption has an element of its own, beside the children.
+      el.caption = document.createElement('span');
+      el.appendChild(el.caption);
+    }
+    if (kind === 2) {
+      el.type = 'button';
+      el.addEventListener('click', function() { _web_on_clicked(id); });
+      el.addEventListener('focus', function() { if (!WebDom.suppressFocus) _web_on_focused(id); });
+    }
+    if (kind === 3) {
+      el.width = 0;
+      el.height = 0;
+      el.context = el.getContext('2d', {alpha: false});
+      el.addEventListener('pointerdown', function(e) { WebDom.pointer(el, e, 0); });
+      el.addEventListener('pointermove', function(e) { WebDom.pointer(el, e, 2); });
+      el.addEventListener('pointerup', function(e) { WebDom.pointer(el, e, 3); });
+      el.addEventListener('pointercancel', function(e) { WebDom.pointer(el, e, 3); });
+      el.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    }
+    return id;
+  },
+
+  web_destroy__deps: ['$WebDom'],
+  web_destroy: function(id) {
+    var el = WebDom.node(id);
+    if (el && el.parentNode)
+      el.parentNode.removeChild(el);
+    WebDom.nodes[id] = undefined;
+    WebDom.dirty.delete(id);
+    if (WebDom.windowId === id)
+      WebDom.windowId = 0;
+  },
+
+  web_set_bounds__deps: ['$WebDom'],
+  web_set_bounds: function(id, l, t, w, h) {
+    var el = WebDom.node(id);
+    if (el.className === 'window') {
+      el.restored = [l, t, w, h];
+      if (el.maximized)
+        return;
+    }
+    WebDom.place(el, l, t, w, h);
+    if (el.className === 'image' && (el.width !== Math.max(w, 0) || el.height !== Math.max(h, 0))) {
+      // A canvas forgets its pixels when it changes size.
+      el.width = Math.max(w, 0);
+      el.height = Math.max(h, 0);
+      WebDom.repaintAll(el);
+    }
+  },
+
+  web_set_visible__deps: ['$WebDom'],
+  web_set_visible: function(id, visible) {
+    var el = WebDom.node(id);
+    el.style.display = visible ? (el.className === 'panel' ? 'flex' : 'block') : 'none';
+  },
+
+  web_set_enabled__deps: ['$WebDom'],
+  web_set_enabled: function(id, enabled) {
+    var el = WebDom.node(id);
+    if (el.className === 'button')
+      el.disabled = !enabled;
+    else
+      el.classList.toggle('disabled', !enabled);
+  },
+
+  web_set_text__deps: ['$WebDom'],
+  web_set_text: function(id, text) {
+    var el = WebDom.node(id);
+    if (el.className === 'window')
+      document.title = UTF8ToString(text);
+    else if (el.caption)
+      el.caption.textContent = UTF8ToString(text);
+    else if (el.className === 'button')
+      el.textContent = UTF8ToString(text);
+  },
+
+  web_set_font__deps: ['$WebDom'],
+  web_set_font: function(id, family, px, style, rgb) {
+    var el = WebDom.node(id);
+    el.style.font = WebDom.font(UTF8ToString(family), px, style);
+    var lines = [];
+    if (style & 4)
+      lines.push('underline');
+    if (style & 8)
+      lines.push('line-through');
+    el.style.textDecoration = lines.length ? lines.join(' ') : 'none';
+    el.style.color = WebDom.cssColor(rgb);
+  },
+
+  web_set_color__deps: ['$WebDom'],
+  web_set_color: function(id, rgb) {
+    WebDom.node(id).style.backgroundColor = WebDom.cssColor(rgb);
+  },
+
+  web_set_hint__deps: ['$WebDom'],
+  web_set_hint: function(id, hint) {
+    var text = UTF8ToString(hint);
+    var el = WebDom.node(id);
+    if (text)
+      el.title = text;
+    else
+      el.removeAttribute('title');
+  },
+
+  // The layer moves the focus on Tab itself; the tab index only tells
+  // screen readers and the browser which controls take it.
+  web_set_tab_stop__deps: ['$WebDom'],
+  web_set_tab_stop: function(id, tabStop) {
+    WebDom.node(id).tabIndex = tabStop ? 0 : -1;
+  },
+
+  web_focus__deps: ['$WebDom'],
+  web_focus: function(id, byKeyboard) {
+    WebDom.suppressFocus = true;
+    WebDom.node(id).focus({preventScroll: true, focusVisible: !!byKeyboard});
+    WebDom.suppressFocus = false;
+  },
+
+  web_window_show__deps: ['$WebDom'],
+  web_window_show: function(id, state) {
+    var el = WebDom.node(id);
+    var first = el.style.display === 'none' && !el.shown;
+    el.shown = true;
+    el.style.display = 'block';
+    // The page is the screen: a maximised window fills the viewport, and
+    // a page cannot be minimised, so that state shows as the restored one.
+    el.maximized = state === 2;
+    if (!el.maximized && el.restored)
+      WebDom.place(el, el.restored[0], el.restored[1], el.restored[2], el.restored[3]);
+    setTimeout(function() {
+      if (WebDom.node(id) !== el)
+        return;
+      _web_on_state(id, el.maximized ? 2 : 0);
+      if (el.maximized)
+        WebDom.reportViewport();
+      else if (el.restored)
+        _web_on_moved(id, el.restored[0], el.restored[1], el.restored[0] + el.restored[2], el.restored[1] + el.restored[3], 0);
+      if (first)
+        requestAnimationFrame(function() { if (WebDom.node(id) === el) _web_on_exposed(id); });
+    }, 0);
+  },
+
+  web_window_hide__deps: ['$WebDom'],
+  web_window_hide: function(id) {
+    WebDom.node(id).style.display = 'none';
+  },
+
+  web_viewport_width__deps: ['$WebDom'],
+  web_viewport_width: function() { return WebDom.viewport()[0]; },
+  web_viewport_height__deps: ['$WebDom'],
+  web_viewport_height: function() { return WebDom.viewport()[1]; },
+
+  web_panel_bevel__deps: ['$WebDom'],
+  web_panel_bevel: function(id, bevel) {
+    WebDom.node(id).dataset.bevel = ['none', 'lowered', 'raised', 'none'][bevel];
+  },
+
+  web_button_default__deps: ['$WebDom'],
+  web_button_default: function(id, isDefault) {
+    WebDom.node(id).classList.toggle('default', !!isDefault);
+  },
+
+  web_image_bitmap__deps: ['$WebDom'],
+  web_image_bitmap: function(id, bits, stride, width, height) {
+    var canvas = WebDom.node(id);
+    canvas.bits = bits;
+    canvas.stride = stride;
+    canvas.bitsWidth = width;
+    canvas.bitsHeight = height;
+    canvas.context.fillStyle = canvas.style.backgroundColor || '#fff';
+    canvas.context.fillRect(0, 0, canvas.width, canvas.height);
+    WebDom.repaintAll(canvas);
+  },
+
+  web_image_repaint__deps: ['$WebDom'],
+  web_image_repaint: function(id, l, t, r, b) {
+    var canvas = WebDom.node(id);
+    // Called at every drawing call: the rectangles gather in place.
+    var d = canvas.dirtyRect;
+    if (d) {
+      d[0] = Math.min(d[0], l);
+      d[1] = Math.min(d[1], t);
+      d[2] = Math.max(d[2], r);
+      d[3] = Math.max(d[3], b);
+      return;
+    }
+    canvas.dirtyRect = [l, t, r, b];
+    WebDom.dirty.add(id);
+    WebDom.requestFrame();
+  },
+
+  web_message_box__deps: ['$WebDom'],
+  web_message_box: function(caption, text, icon) {
+    WebDom.messages.push({caption: UTF8ToString(caption), text: UTF8ToString(text), icon: icon});
+    WebDom.showMessage();
+  },
+
+  web_post__deps: ['$WebDom'],
+  web_post: function() { WebDom.post(); },
+
+  web_quit__deps: ['$WebDom'],
+  web_quit: function() {
+    WebDom.ended = true;
+    document.getElementById('windows').style.display = 'none';
+    document.getElementById('ended').hidden = false;
+    document.getElementById('restart').focus();
+  },
+
+  // A text is as wide as its characters' advances, each rounded to whole
+  // pixels, as a hinting rasteriser lays them.
+  web_text_width__deps: ['$WebDom'],
+  web_text_width: function(family, px, style, text) {
+    var font = WebDom.font(UTF8ToString(family), px, style);
+    var width = 0;
+    for (var ch of UTF8ToString(text))
+      width += WebDom.advance(font, ch);
+    return width;
+  },
+
+  // The glyphs go onto a scratch canvas, one by one at the advances that
+  // measure the text, and their coverage is blended into the bitmap.
+  web_text_draw__deps: ['$WebDom'],
+  web_text_draw: function(family, px, style, text, ascent, height, bits, stride, rasterWidth, rasterHeight, x, y, pixel) {
+    var font = WebDom.font(UTF8ToString(family), px, style);
+    var s = UTF8ToString(text);
+    var pad = Math.ceil(px / 2);
+    var width = 0;
+    for (var ch of s)
+      width += WebDom.advance(font, ch);
+    var left = x - pad, top = y - pad;
+    var x0 = Math.max(left, 0), y0 = Math.max(top, 0);
+    var x1 = Math.min(x + width + pad, rasterWidth), y1 = Math.min(y + height + pad, rasterHeight);
+    if (x1 <= x0 || y1 <= y0)
+      return;
+    var w = x1 - x0, h = y1 - y0;
+    var ctx = WebDom.scratchContext(w, h);
+    ctx.clearRect(0, 0, w, h);
+    ctx.font = font;
+    ctx.fillStyle = '#000';
+    var pen = x - x0;
+    for (var ch of s) {
+      ctx.fillText(ch, pen, y - y0 + ascent);
+      pen += WebDom.advance(font, ch);
+    }
+    var coverage = ctx.getImageData(0, 0, w, h).data;
+    var heap = HEAPU8;
+    var r = pixel & 255, g = (pixel >> 8) & 255, b = (pixel >> 16) & 255;
+    for (var row = 0; row < h; ++row) {
+      var at = bits + ((y0 + row) * stride + x0) * 4;
+      for (var col = 0, c = row * w * 4 + 3; col < w; ++col, at += 4, c += 4) {
+        var a = coverage[c] / 255;
+        if (!a)
+          continue;
+        // Stored values are truncated: adding a half rounds.
+        heap[at] += (r - heap[at]) * a + 0.5;
+        heap[at + 1] += (g - heap[at + 1]) * a + 0.5;
+        heap[at + 2] += (b - heap[at + 2]) * a + 0.5;
+      }
+    }
+  },
+};
+
+mergeInto(LibraryManager.library, LibraryWebPlatform);
