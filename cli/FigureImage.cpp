@@ -6,6 +6,7 @@
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
 
+#include <new>
 #include <string>
 
 TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom) : host_(std::make_unique<TPanel>(nullptr))
@@ -13,9 +14,11 @@ TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom) : host_(std::make
     // Without a bevel the image fills the whole panel.
     host_->SetBevelOuter(bvNone);
     host_->SetBounds(0, 0, size.Width, size.Height);
-    image_ = new TMyImage(host_.get());
-    if (image_->Canvas()->Bitmap().isNull())
+    try {
+        image_ = new TMyImage(host_.get());
+    } catch (const std::bad_alloc&) {
         throw Exception("not enough memory for an image of " + std::to_string(size.Width) + "x" + std::to_string(size.Height) + " pixels");
+    }
     SetUpStartUpView(*image_, zoom);
     // The window's first figure, with no strips, on the canvas's first pen
     // and brush; every later figure starts from what the one before left,
@@ -29,5 +32,8 @@ QImage TFigureImage::Draw(std::int32_t n)
 {
     DrawIntegrandFigureOn(*image_, n);
     DrawPrimitiveFigureOn(*image_, n);
-    return image_->Canvas()->Bitmap();
+    const TRaster& bitmap = image_->Canvas()->Bitmap();
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits), bitmap.Width, bitmap.Height,
+        bitmap.Stride * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32)
+        .copy();
 }

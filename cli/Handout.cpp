@@ -5,7 +5,7 @@
 #include "cli/IntegralTables.h"
 #include "cli/WhiteMargin.h"
 #include "cli/WholeFile.h"
-#include "vcl/graphics/FontMap.h"
+#include "vcl/platform/qt/FontMap.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

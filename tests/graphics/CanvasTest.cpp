@@ -2,11 +2,12 @@
 
 #include "vcl/graphics/Canvas.h"
 
-#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ TEST(ColorToRGB, ResolvesTheSystemColoursAndMasksTheRest)
 TEST(Canvas, StartsWhiteWithTheDefaultTools)
 {
     const TCanvas canvas(30, 20);
-    EXPECT_EQ(canvas.Bitmap().format(), QImage::Format_RGB32);
-    EXPECT_EQ(canvas.Bitmap().size(), QSize(30, 20));
+    EXPECT_EQ(canvas.Bitmap().Width, 30);
+    EXPECT_EQ(canvas.Bitmap().Height, 20);
+    EXPECT_GE(canvas.Bitmap().Stride, 30);
     EXPECT_EQ(canvas.Width(), 30);
     EXPECT_EQ(canvas.Height(), 20);
     EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 30, 20}));
@@ -39,12 +41,22 @@ TEST(Canvas, StartsWhiteWithTheDefaultTools)
     EXPECT_EQ(canvas.PenPos, (TPoint{0, 0}));
 }
 
+// The bitmap's bytes in the order the platform shows them, alpha set: B,
+// G, R, A as a DIB section and a QImage hold them; R, G, B, A as a
+// canvas's image data does.
+#if TEISEKIBUN_RGBA_PIXELS
+constexpr std::uint8_t shownBytes[] = {0x99, 0x66, 0x33, 0xFF};
+#else
+constexpr std::uint8_t shownBytes[] = {0x33, 0x66, 0x99, 0xFF};
+#endif
+
 TEST(Canvas, PixelsKeepTheirChannels)
 {
     TCanvas canvas(4, 4);
     canvas.SetPixel(1, 2, 0x00336699);
     EXPECT_EQ(canvas.Pixel(1, 2), 0x00336699u);
-    EXPECT_EQ(canvas.Bitmap().pixel(1, 2), qRgb(0x99, 0x66, 0x33));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&canvas.Bitmap().Row(2)[1]);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 4), std::vector<std::uint8_t>(std::begin(shownBytes), std::end(shownBytes)));
     canvas.SetPixel(2, 2, clBtnFace);
     EXPECT_EQ(canvas.Pixel(2, 2), 0xF0F0F0u);
 }
@@ -118,22 +130,6 @@ TEST(Canvas, ClearAfterAnyDrawingClearsAgain)
     }
 }
 
-TEST(Canvas, CopyOfTheBitmapKeepsWhatItShowed)
-{
-    TCanvas canvas(20, 20);
-    canvas.Brush.SetColor(clRed);
-    canvas.FillRect({0, 0, 5, 5});
-    const QImage copy = canvas.Bitmap();
-    canvas.FillRect({10, 10, 15, 15});
-    canvas.TextOut(0, 0, "x");
-    canvas.Brush.SetColor(clYellow);
-    canvas.FillRect({5, 5, 8, 8});
-    EXPECT_EQ(copy.pixel(12, 12), qRgb(255, 255, 255));
-    EXPECT_EQ(copy.pixel(6, 6), qRgb(255, 255, 255));
-    EXPECT_EQ(canvas.Pixel(12, 12), clRed);
-    EXPECT_EQ(canvas.Pixel(6, 6), clYellow);
-}
-
 TEST(Canvas, EmptyBitmapTakesEveryCall)
 {
     TCanvas canvas(0, 0);
@@ -145,7 +141,8 @@ TEST(Canvas, EmptyBitmapTakesEveryCall)
     canvas.FloodFill(0, 0, clBlack, fsBorder);
     canvas.TextOut(0, 0, "x");
     EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFFFFFFu);
-    EXPECT_TRUE(canvas.Bitmap().isNull());
+    EXPECT_EQ(canvas.Bitmap().Width, 0);
+    EXPECT_EQ(canvas.Bitmap().Height, 0);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "vcl/graphics/Canvas.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -23,12 +23,22 @@ protected:
         canvas.LineTo(10, 10);
     }
 
-    TPixelSet Changed(const QImage& before) const
+    // Every pixel's colour, row by row.
+    std::vector<TColor> Snapshot() const
+    {
+        std::vector<TColor> pixels;
+        for (std::int32_t y = 0; y < canvas.Height(); ++y)
+            for (std::int32_t x = 0; x < canvas.Width(); ++x)
+                pixels.push_back(canvas.Pixel(x, y));
+        return pixels;
+    }
+
+    TPixelSet Changed(const std::vector<TColor>& before) const
     {
         TPixelSet changed;
         for (std::int32_t y = 0; y < canvas.Height(); ++y)
             for (std::int32_t x = 0; x < canvas.Width(); ++x)
-                if (before.pixel(x, y) != canvas.Bitmap().pixel(x, y))
+                if (before[static_cast<std::size_t>(y * canvas.Width() + x)] != canvas.Pixel(x, y))
                     changed.insert({x, y});
         return changed;
     }
@@ -44,7 +54,7 @@ protected:
 TEST_F(FloodFill, RedHatchInsideRedOutlineTurnsTheHatchPixelsRed)
 {
     DrawOutline();
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clRed);
     canvas.Brush.SetStyle(bsBDiagonal);
     canvas.FloodFill(20, 17, clRed, fsBorder);
@@ -62,7 +72,7 @@ TEST_F(FloodFill, RedHatchInsideRedOutlineTurnsTheHatchPixelsRed)
 TEST_F(FloodFill, SolidBrushOfTheBorderColourStaysInside)
 {
     DrawOutline();
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clRed);
     canvas.FloodFill(11, 24, clRed, fsBorder);
     EXPECT_EQ(Changed(before), Interior());
@@ -74,7 +84,7 @@ TEST_F(FloodFill, BorderModeFillsThroughEveryOtherColour)
     canvas.Pen.Color = clBlack;
     canvas.MoveTo(40, 0);
     canvas.LineTo(40, 40);
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clYellow);
     canvas.FloodFill(2, 2, clRed, fsBorder);
     TPixelSet outside = PixelsOf(canvas.ClipRect());
@@ -91,7 +101,7 @@ TEST_F(FloodFill, SurfaceModeFillsTheConnectedPixelsOfTheColour)
     canvas.FillRect({5, 5, 15, 12});
     canvas.FillRect({15, 8, 20, 9});
     canvas.FillRect({30, 30, 35, 35});
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clGray);
     canvas.FloodFill(6, 6, clYellow, fsSurface);
 
@@ -107,7 +117,7 @@ TEST_F(FloodFill, ADiagonalLineStopsIt)
 {
     canvas.MoveTo(0, 0);
     canvas.LineTo(40, 40);
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clRed);
     canvas.FloodFill(0, 39, clBlack, fsBorder);
     TPixelSet below;
@@ -120,7 +130,7 @@ TEST_F(FloodFill, ADiagonalLineStopsIt)
 TEST_F(FloodFill, SeedsThatCannotStartPaintNothing)
 {
     DrawOutline();
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clGray);
     canvas.FloodFill(10, 17, clRed, fsBorder);
     canvas.FloodFill(20, 17, clRed, fsSurface);
@@ -133,7 +143,7 @@ TEST_F(FloodFill, SeedsThatCannotStartPaintNothing)
 TEST_F(FloodFill, ClearBrushPaintsNothing)
 {
     DrawOutline();
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetStyle(bsClear);
     canvas.FloodFill(20, 17, clRed, fsBorder);
     EXPECT_EQ(Changed(before), TPixelSet{});
@@ -161,7 +171,7 @@ TEST_F(FloodFill, RepeatedFillsStartAfresh)
     canvas.Brush.SetColor(clYellow);
     canvas.FloodFill(20, 17, clRed, fsSurface);
     EXPECT_EQ(PaintedPixels(canvas, clWhite).size(), Interior().size() + 4u * 20u - 10u);
-    const QImage before = canvas.Bitmap().copy();
+    const std::vector<TColor> before = Snapshot();
     canvas.Brush.SetColor(clGray);
     canvas.FloodFill(20, 17, clYellow, fsBorder);
     EXPECT_EQ(Changed(before), TPixelSet{});

@@ -1,9 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails if a file of the layer includes a part above its own: the core
-# includes neither half, and the drawing half never the controls half.
+# Fails if a file includes what its place forbids: the core of the layer
+# includes neither half, the drawing half never the controls half, and only
+# a platform's own folder includes that platform's headers (Qt, Windows,
+# emscripten) or the platform's files. The command-line modes are Qt's.
+set(platform_headers "#include <(Q[A-Za-z]*|windows\\.h|emscripten[^>]*)>")
+set(platform_folders "#include \"vcl/platform/(qt|null|win32|web)/")
+set(offences "")
+
 file(GLOB_RECURSE core_files ${SOURCE_DIR}/vcl/core/*)
 file(GLOB_RECURSE graphics_files ${SOURCE_DIR}/vcl/graphics/*)
-set(offences "")
 foreach(file ${core_files} ${graphics_files})
   file(STRINGS ${file} includes REGEX "#include \"vcl/(graphics|controls)/")
   foreach(line ${includes})
@@ -12,6 +17,30 @@ foreach(file ${core_files} ${graphics_files})
     endif()
   endforeach()
 endforeach()
+
+file(GLOB_RECURSE layer_files ${SOURCE_DIR}/vcl/core/* ${SOURCE_DIR}/vcl/graphics/* ${SOURCE_DIR}/vcl/controls/*
+  ${SOURCE_DIR}/plot/* ${SOURCE_DIR}/app/*)
+file(GLOB interface_files ${SOURCE_DIR}/vcl/platform/*.h)
+list(APPEND layer_files ${interface_files})
+foreach(file ${layer_files})
+  file(STRINGS ${file} includes REGEX "(${platform_headers}|${platform_folders})")
+  foreach(line ${includes})
+    list(APPEND offences "${file}: ${line}")
+  endforeach()
+endforeach()
+
+foreach(platform qt null win32 web)
+  file(GLOB_RECURSE platform_files ${SOURCE_DIR}/vcl/platform/${platform}/*)
+  foreach(file ${platform_files})
+    file(STRINGS ${file} includes REGEX "${platform_folders}")
+    foreach(line ${includes})
+      if(NOT line MATCHES "vcl/platform/${platform}/")
+        list(APPEND offences "${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(offences)
   list(JOIN offences "\n" report)
   message(FATAL_ERROR "includes across the layer the wrong way:\n${report}")

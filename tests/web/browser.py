@@ -73,13 +73,15 @@ class Browser:
         """, count)
 
     def collect_logs(self):
-        """The console's messages and the page's requests since the last call."""
+        """The console's messages and the requests, each with the address of
+        the document that made it, since the browser started."""
         for entry in self.driver.get_log("browser"):
             self.console.append(entry)
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
-                self.requests.append(message["params"]["request"]["url"])
+                params = message["params"]
+                self.requests.append((params.get("documentURL", ""), params["request"]["url"]))
         return self.console, self.requests
 
     def screenshot(self, path):

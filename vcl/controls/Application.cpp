@@ -1,13 +1,6 @@
 #include "vcl/controls/Application.h"
 
 #include "vcl/controls/Form.h"
-#include "vcl/controls/PlatformStart.h"
-#include "vcl/graphics/FontMap.h"
-
-#include <QApplication>
-#include <QFileInfo>
-#include <QIcon>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,20 +9,6 @@
 namespace {
 
 TApplication instance;
-
-void ShowErrorBox(const std::string& caption, const std::string& text)
-{
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
-    box.exec();
-}
-
-// Beside the main form, without stopping it from being used.
-void ShowWarningBox(QWidget* parent, const std::string& caption, const std::string& text)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
 
 } // namespace
 
@@ -43,31 +22,19 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
-    if (!QApplication::instance()) {
-        qtApplication_ = StartQtApplication(argc, argv);
-        // A program that never runs the loop would otherwise free the Qt
-        // application in static destruction, after Qt's own statics are
-        // gone. Handlers registered now run before those are destroyed.
-        static const bool finishAtExit = std::atexit([] { Application->Finish(); }) == 0;
-        (void)finishAtExit;
+    if (!started_) {
+        started_ = true;
+        const std::string warning = Platform().Start(argc, argv);
+        title_ = Platform().ProgramName();
+        if (!warning.empty()) {
+            missingFonts_ = warning;
+            std::fprintf(stderr, "%s: %s\n", title_.c_str(), warning.c_str());
+        }
+        // A program that never runs the loop would otherwise end the
+        // platform in static destruction, after the platform's own statics
+        // are gone. Handlers registered now run before those are destroyed.
+        std::atexit([] { Application->Finish(); });
     }
-    // Only the main form's closing ends the program.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
-    title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-    CheckFonts();
-}
-
-void TApplication::CheckFonts()
-{
-    if (fontsChecked_)
-        return;
-    fontsChecked_ = true;
-    const auto missing = MissingSubstituteFaces();
-    if (missing.empty())
-        return;
-    missingFonts_ = MissingFacesMessage(missing);
-    std::fprintf(stderr, "%s: %s\n", title_.c_str(), missingFonts_.c_str());
 }
 
 void TApplication::AddForm(TForm* form)
@@ -82,9 +49,9 @@ void TApplication::Run()
     if (mainForm_ && !terminated_) {
         mainForm_->Show();
         if (!missingFonts_.empty())
-            ShowWarningBox(mainForm_->Widget(), title_, std::exchange(missingFonts_, {}));
+            Platform().ShowMessage(mainForm_->Native(), title_, std::exchange(missingFonts_, {}), miWarning, false);
         running_ = true;
-        QApplication::exec();
+        Platform().Run();
         running_ = false;
     }
     terminated_ = false;
@@ -95,7 +62,10 @@ void TApplication::Finish()
 {
     mainForm_ = nullptr;
     DestroyComponents();
-    qtApplication_.reset();
+    if (started_) {
+        started_ = false;
+        Platform().Finish();
+    }
 }
 
 void TApplication::Terminate()
@@ -103,18 +73,17 @@ void TApplication::Terminate()
     terminated_ = true;
     // Quitting a loop that does not run would end the next one at once.
     if (running_)
-        QCoreApplication::quit();
+        Platform().Quit();
 }
 
 void TApplication::SetIconFile(const std::string& path)
 {
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(path)));
+    Platform().SetIcon(path);
 }
 
 void TApplication::SetClassName(const std::string& name)
 {
-    QCoreApplication::setApplicationName(QString::fromStdString(name));
-    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+    Platform().SetClassName(name);
 }
 
 void TApplication::HandleException(const std::exception& error)
@@ -122,10 +91,14 @@ void TApplication::HandleException(const std::exception& error)
     std::string text = error.what();
     if (!text.empty() && text.back() != '.')
         text += '.';
-    if (errorBox_)
+    if (errorBox_) {
         errorBox_(title_, text);
-    else
-        ShowErrorBox(title_, text);
+        return;
+    }
+    TWinControl* focus = mainForm_ ? mainForm_->ActiveControl() : nullptr;
+    Platform().ShowMessage(mainForm_ ? mainForm_->Native() : nullptr, title_, text, miStop, true);
+    if (focus && mainForm_ && mainForm_->ActiveControl() == focus && focus->CanFocus())
+        focus->SetFocus();
 }
 
 void TApplication::SetErrorBox(TErrorBox errorBox)

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class QApplication;
 class TForm;
 
 // The application object: it owns the forms, runs the event loop and is
@@ -18,10 +17,10 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Makes the Qt application unless one exists already, installs the font
-    // substitutes and takes the title from the executable's name. Without
-    // a display it prints why on standard error and ends the program with
-    // status 1. Missing substitute fonts it names on standard error, and
+    // Starts the platform and takes the title from the executable's name.
+    // A platform that cannot show windows prints why on standard error and
+    // ends the program with status 1. What the platform warns of (fonts the
+    // captions need that the system lacks) is named on standard error, and
     // again in a message box once the main form is shown.
     void Initialize(int& argc, char** argv);
 
@@ -39,8 +38,7 @@ public:
 
     // Shows the main form and runs the event loop until the main form
     // closes or Terminate is called. It is the program's last step: when
-    // the loop ends, the forms are freed, and so is the Qt application if
-    // Initialize made it.
+    // the loop ends, the forms are freed, and then the platform ends.
     void Run();
     // Ends the event loop, or keeps Run from starting it.
     void Terminate();
@@ -57,7 +55,8 @@ public:
 
     // The default exception handler: shows the error's text, with a full
     // stop appended, in a message box with the stop icon and an OK button,
-    // captioned with the title.
+    // captioned with the title. The focus is where it was when the box
+    // closes.
     void HandleException(const std::exception& error);
     // Replaces the message box, for instance by a recorder.
     void SetErrorBox(TErrorBox errorBox);
@@ -66,16 +65,13 @@ private:
     friend class TForm;
 
     void AddForm(TForm* form);
-    // Once a run: the fonts the captions need.
-    void CheckFonts();
-    // Frees the forms, and the Qt application if Initialize made it.
+    // Frees the forms, and ends the platform if Initialize started it.
     void Finish();
 
-    std::unique_ptr<QApplication> qtApplication_;
+    bool started_ = false;
     TForm* mainForm_ = nullptr;
     std::string title_;
     TErrorBox errorBox_;
-    bool fontsChecked_ = false;
     // What to tell of missing fonts when the main form is shown.
     std::string missingFonts_;
     bool running_ = false;
@@ -84,8 +80,8 @@ private:
 
 extern TApplication* Application;
 
-// Runs an event handler on behalf of Qt: an error that ends it goes to the
-// application's exception handler and no further. Only the places where
-// Qt calls into the program use it; handlers run from code let errors
-// travel to their caller.
+// Runs an event handler on behalf of the platform: an error that ends it
+// goes to the application's exception handler and no further. Only the
+// places where the platform calls into the program use it; handlers run
+// from code let errors travel to their caller.
 void DispatchEvent(const std::function<void()>& handler);

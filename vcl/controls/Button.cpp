@@ -1,54 +1,46 @@
 #include "vcl/controls/Button.h"
 
 #include "vcl/controls/Application.h"
-#include "vcl/controls/ControlWidget.h"
-
-#include <QKeyEvent>
-#include <QPushButton>
-
-namespace {
-
-class TButtonWidget : public QPushButton, public TControlWidget {
-public:
-    explicit TButtonWidget(TButton* button) : TControlWidget(button) {}
-
-protected:
-    // Qt moves the focus between buttons with the arrow keys; here they go
-    // on to the parent, as on the platform the program was made for.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            event->ignore();
-            break;
-        default:
-            QPushButton::keyPressEvent(event);
-        }
-    }
-};
-
-} // namespace
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
-    auto* widget = new TButtonWidget(this);
-    QObject::connect(widget, &QPushButton::clicked, widget, [this] { DispatchEvent([this] { Click(); }); });
-    AttachWidget(widget);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
+}
+
+std::unique_ptr<TNativeControl> TButton::MakeNative(TNativeControl& parent)
+{
+    return Platform().MakeButton(parent, *this);
+}
+
+void TButton::InitNative()
+{
+    TWinControl::InitNative();
+    Native()->SetText(caption_);
+    static_cast<TNativeButton*>(Native())->SetDefault(default_);
 }
 
 void TButton::SetCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption_));
+    if (Native())
+        Native()->SetText(caption_);
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    default_ = isDefault;
+    if (Native())
+        static_cast<TNativeButton*>(Native())->SetDefault(isDefault);
 }
 
 void TButton::Click()
 {
     if (OnClick)
         OnClick(this);
+}
+
+void TButton::NativeClicked()
+{
+    DispatchEvent([this] { Click(); });
 }

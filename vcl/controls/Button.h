@@ -14,11 +14,16 @@ public:
     // Enter clicks the default button while no other button that is a tab
     // stop has the focus.
     bool Default() const { return default_; }
-    void SetDefault(bool isDefault) { default_ = isDefault; }
+    void SetDefault(bool isDefault);
 
     void Click();
 
     TNotifyEvent OnClick;
+
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+    void InitNative() override;
+    void NativeClicked() override;
 
 private:
     std::string caption_;

@@ -1,12 +1,8 @@
 #include "vcl/controls/Control.h"
 
-#include "vcl/controls/QtColor.h"
+#include "vcl/controls/Application.h"
+#include "vcl/controls/Form.h"
 #include "vcl/controls/WinControl.h"
-#include "vcl/graphics/FontMap.h"
-
-#include <QFont>
-#include <QPalette>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,35 +11,76 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 {
 }
 
-// The owned components go first, while the widget they may sit on still
-// exists; then the control leaves its parent, and its widget goes last.
+// The owned components go first, while the native counterpart they may sit
+// on still exists; then the control leaves its parent, and its native
+// counterpart goes last.
 TControl::~TControl()
 {
     DestroyComponents();
     if (parent_)
         parent_->RemoveControl(this);
-    delete widget_;
+    native_.reset();
 }
 
-void TControl::AttachWidget(QWidget* widget)
+TForm* TControl::ParentForm()
 {
-    widget_ = widget;
+    TControl* control = this;
+    while (control->parent_)
+        control = control->parent_;
+    return dynamic_cast<TForm*>(control);
+}
+
+void TControl::AttachNative(std::unique_ptr<TNativeControl> native)
+{
+    native_ = std::move(native);
+    if (native_)
+        InitNative();
+}
+
+void TControl::InitNative()
+{
+    UpdateNativeBounds();
     FontChanged();
-    SetColor(color_);
-    UpdateWidgetGeometry();
+    ColorChanged();
+    native_->SetEnabled(enabled_);
+    UpdateToolTip();
+    UpdateNativeVisibility();
+}
+
+void TControl::RecreateNative()
+{
+    ReleaseNative();
+    MakeNatives();
+}
+
+// Children's counterparts go before their parent's, which they lie on.
+void TControl::ReleaseNative()
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : windowed->Controls())
+            child->ReleaseNative();
+    native_.reset();
+}
+
+void TControl::MakeNatives()
+{
+    if (parent_ && parent_->Native())
+        AttachNative(MakeNative(*parent_->Native()));
+    if (auto* windowed = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : windowed->Controls())
+            child->MakeNatives();
 }
 
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == parent_)
         return;
+    if (TForm* form = ParentForm(); form && form != this)
+        form->ControlLeaving(this);
     if (parent_)
         parent_->RemoveControl(this);
     parent_ = parent;
-    widget_->setParent(parent_ ? parent_->Widget() : nullptr);
-    UpdateWidgetGeometry();
-    UpdateWidgetVisibility();
-    FontChanged();
+    RecreateNative();
     if (parent_) {
         parent_->InsertControl(this);
         RememberAnchorDistances();
@@ -87,7 +124,7 @@ void TControl::ChangeBounds(const TRect& bounds)
         return;
     const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
     bounds_ = bounds;
-    UpdateWidgetGeometry();
+    UpdateNativeBounds();
     if (resized)
         Resized();
 }
@@ -129,15 +166,16 @@ void TControl::RememberAnchorDistances()
     anchorBottom_ = parent_->ClientHeight() - bounds_.Bottom;
 }
 
-void TControl::UpdateWidgetGeometry()
+void TControl::UpdateNativeBounds()
 {
-    widget_->setGeometry(Left(), Top(), std::max(0, Width()), std::max(0, Height()));
+    if (native_)
+        native_->SetBounds({Left(), Top(), Left() + std::max(0, Width()), Top() + std::max(0, Height())});
 }
 
-void TControl::UpdateWidgetVisibility()
+void TControl::UpdateNativeVisibility()
 {
-    // A widget without a parent would be a window of its own.
-    widget_->setVisible(visible_ && parent_);
+    if (native_)
+        native_->SetVisible(visible_);
 }
 
 void TControl::SetAlign(TAlign align)
@@ -163,7 +201,10 @@ void TControl::SetVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    UpdateWidgetVisibility();
+    if (!visible)
+        if (TForm* form = ParentForm(); form && form != this)
+            form->ControlLeaving(this);
+    UpdateNativeVisibility();
     if (parent_)
         parent_->Realign();
 }
@@ -171,7 +212,11 @@ void TControl::SetVisible(bool visible)
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    if (!enabled)
+        if (TForm* form = ParentForm(); form && form != this)
+            form->ControlLeaving(this);
+    if (native_)
+        native_->SetEnabled(enabled);
 }
 
 const TControlFont& TControl::Font() const
@@ -199,23 +244,22 @@ void TControl::SetParentFont(bool parentFont)
 
 void TControl::FontChanged()
 {
+    if (!native_)
+        return;
     const TControlFont& font = Font();
-    widget_->setFont(MakeQFont(font.Name, std::abs(font.Height), font.Style));
-    QPalette palette = widget_->palette();
-    const QColor text = ToQColor(font.Color);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
-    widget_->setPalette(palette);
+    native_->SetFont({font.Name, std::abs(font.Height), font.Style}, ColorToRGB(font.Color));
 }
 
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget_->setPalette(palette);
-    widget_->update();
+    ColorChanged();
+}
+
+void TControl::ColorChanged()
+{
+    if (native_)
+        native_->SetColor(ColorToRGB(color_));
 }
 
 void TControl::SetHint(std::string hint)
@@ -232,5 +276,13 @@ void TControl::SetShowHint(bool showHint)
 
 void TControl::UpdateToolTip()
 {
-    widget_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
+    if (native_)
+        native_->SetHint(showHint_ ? hint_ : std::string());
+}
+
+void TControl::NativeFocused()
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(this))
+        if (TForm* form = ParentForm())
+            form->FocusTaken(windowed);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "vcl/controls/Component.h"
 #include "vcl/core/Types.h"
+#include "vcl/platform/Platform.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class QWidget;
+class TForm;
 class TWinControl;
 
 // A control's font as a form layout gives it. Height is the character
@@ -21,7 +23,12 @@ struct TControlFont {
 
 // A control shown on its parent. Its bounds are in the parent's client
 // coordinates; Align and Anchors decide how the parent places it.
-class TControl : public TComponent {
+//
+// A control that the platform shows has a native counterpart, made when
+// the control first has a parent that has one, and made anew on a change
+// of parent; the control puts every property of its own on it. Controls
+// the platform never shows have none.
+class TControl : public TComponent, protected TNativeEvents {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -68,21 +75,35 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool showHint);
 
-    // The Qt widget behind the control; for the layer only.
-    QWidget* Widget() const { return widget_; }
+    // The native counterpart, or nullptr; for the layer and its tests.
+    TNativeControl* Native() const { return native_.get(); }
+    // The form the control lies on, itself for a form; nullptr while it
+    // lies on none.
+    TForm* ParentForm();
 
 protected:
-    // Subclasses make their widget in their constructor and hand it over;
-    // it stays hidden until the control has a parent.
-    void AttachWidget(QWidget* widget);
+    // Makes the native counterpart on the parent's; nullptr for controls
+    // the platform does not show.
+    virtual std::unique_ptr<TNativeControl> MakeNative([[maybe_unused]] TNativeControl& parent) { return nullptr; }
+    // Gives the control its native counterpart: a form makes its window in
+    // its constructor.
+    void AttachNative(std::unique_ptr<TNativeControl> native);
+    // Puts every property of the control on a new native counterpart.
+    virtual void InitNative();
     // Runs when the control's size has changed.
     virtual void Resized() {}
-    // Puts the control's bounds on its widget.
-    virtual void UpdateWidgetGeometry();
-    // Shows or hides the widget as Visible says.
-    virtual void UpdateWidgetVisibility();
+    // Puts the control's bounds on its native counterpart.
+    virtual void UpdateNativeBounds();
+    // Shows or hides the native counterpart as Visible says.
+    virtual void UpdateNativeVisibility();
     // Runs when the font in effect may have changed.
     virtual void FontChanged();
+    // Runs when the control's or, for a control without a colour of its
+    // own to show, the parent's colour changes.
+    virtual void ColorChanged();
+    // Runs when the parent's colour changes.
+    virtual void ParentColorChanged() {}
+    void NativeFocused() override;
     // Takes new bounds: the widget follows, and a change of size runs Resized.
     void ChangeBounds(const TRect& bounds);
     // Takes bounds the platform has already given the widget.
@@ -96,9 +117,14 @@ private:
     void FollowAnchors(std::int32_t parentWidth, std::int32_t parentHeight);
     void RememberAnchorDistances();
     void UpdateToolTip();
+    // Makes the native counterparts of the control and everything inside
+    // it anew on the parent's, or drops them.
+    void RecreateNative();
+    void ReleaseNative();
+    void MakeNatives();
 
     TWinControl* parent_ = nullptr;
-    QWidget* widget_ = nullptr;
+    std::unique_ptr<TNativeControl> native_;
     TRect bounds_{0, 0, 0, 0};
     TAlign align_ = alNone;
     TAnchors anchors_{akLeft, akTop};

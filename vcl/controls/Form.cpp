@@ -2,14 +2,6 @@
 
 #include "vcl/controls/Application.h"
 #include "vcl/controls/Button.h"
-#include "vcl/controls/ControlWidget.h"
-#include "vcl/controls/InputMap.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -21,73 +13,48 @@ constexpr std::int32_t borderTop = 31;
 constexpr std::int32_t borderRight = 8;
 constexpr std::int32_t borderBottom = 8;
 
+TWindowState WindowStateOf(TNativeWindowState state)
+{
+    switch (state) {
+    case nwsMinimized: return wsMinimized;
+    case nwsMaximized: return wsMaximized;
+    default: return wsNormal;
+    }
+}
+
+bool Contains(const TControl* outer, const TControl* inner)
+{
+    for (const TControl* control = inner; control; control = control->Parent())
+        if (control == outer)
+            return true;
+    return false;
+}
+
 } // namespace
 
-class TFormWidget : public QWidget, public TControlWidget {
-public:
-    explicit TFormWidget(TForm* form) : TControlWidget(form), form_(form) { setAutoFillBackground(true); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { form_->WidgetGeometryChanged(); }
-    void moveEvent(QMoveEvent*) override { form_->WidgetGeometryChanged(); }
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowStateChange)
-            form_->WidgetStateChanged();
-        QWidget::changeEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        form_->WidgetClosed();
-    }
-
-private:
-    TForm* form_;
-};
-
-// Watches the form's window: its first exposure, and every key event
-// before Qt hands it to the widget that has the focus.
-class TFormWindowFilter : public QObject {
-public:
-    explicit TFormWindowFilter(TForm* form) : form_(form) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Expose:
-            if (static_cast<QWindow*>(watched)->isExposed())
-                form_->Exposed();
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            // A key whose handler fails reaches no control.
-            bool passOn = false;
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            DispatchEvent([&] { passOn = event->type() == QEvent::KeyPress ? form_->KeyPressed(key) : form_->KeyReleased(key); });
-            return !passOn;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    TForm* form_;
-};
-
-TForm::TForm(TComponent* owner) : TWinControl(owner), windowFilter_(new TFormWindowFilter(this))
+TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
-    AttachWidget(new TFormWidget(this));
     SetVisible(false);
+    AttachNative(Platform().MakeWindow(*this));
     SetBounds(0, 0, 320, 240);
 }
 
 TForm::~TForm()
 {
-    delete windowFilter_;
+    focus_ = nullptr;
     if (Application->mainForm_ == this)
         Application->mainForm_ = nullptr;
+}
+
+TNativeWindow& TForm::Window() const
+{
+    return static_cast<TNativeWindow&>(*Native());
+}
+
+void TForm::InitNative()
+{
+    TWinControl::InitNative();
+    Native()->SetText(caption_);
 }
 
 void TForm::DoCreate()
@@ -99,7 +66,7 @@ void TForm::DoCreate()
 void TForm::SetCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    Widget()->setWindowTitle(QString::fromStdString(caption_));
+    Native()->SetText(caption_);
 }
 
 void TForm::SetWindowState(TWindowState windowState)
@@ -107,13 +74,13 @@ void TForm::SetWindowState(TWindowState windowState)
     if (windowState == windowState_)
         return;
     windowState_ = windowState;
-    if (Widget()->isVisible())
+    if (shown_)
         ShowWindow();
 }
 
 void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
-    if (Widget()->isVisible() && windowState_ != wsNormal) {
+    if (shown_ && windowState_ != wsNormal) {
         // SetLeft, SetTop, SetWidth and SetHeight pass on the other three
         // as the window shows them now, maximised: what the call changes
         // goes to the restored bounds, what it leaves keeps its restored value.
@@ -150,17 +117,25 @@ void TForm::SetClientHeight(std::int32_t height)
     SetHeight(height + borderTop + borderBottom);
 }
 
-void TForm::UpdateWidgetGeometry()
+void TForm::UpdateNativeBounds()
 {
-    Widget()->setGeometry(Left() + borderLeft, Top() + borderTop, ClientWidth(), ClientHeight());
+    if (!Native())
+        return;
+    const std::int32_t left = Left() + borderLeft;
+    const std::int32_t top = Top() + borderTop;
+    Window().SetBounds({left, top, left + ClientWidth(), top + ClientHeight()});
 }
 
-void TForm::UpdateWidgetVisibility()
+void TForm::UpdateNativeVisibility()
 {
-    if (Visible())
+    if (!Native())
+        return;
+    if (Visible()) {
         ShowWindow();
-    else
-        Widget()->hide();
+    } else {
+        Window().Hide();
+        shown_ = false;
+    }
 }
 
 void TForm::Show()
@@ -170,44 +145,37 @@ void TForm::Show()
 
 void TForm::Close()
 {
-    Widget()->close();
+    SetVisible(false);
+    if (Application->MainForm() == this)
+        Application->Terminate();
 }
 
 void TForm::ShowWindow()
 {
-    QWidget* widget = Widget();
-    const bool opening = !widget->isVisible();
+    const bool opening = !shown_;
     if (opening) {
         TRect restored = restoredBounds_;
         if (position_ == poScreenCenter || position_ == poDesktopCenter) {
-            const QRect screen = widget->screen()->geometry();
-            const std::int32_t left = screen.x() + (screen.width() - restored.Width()) / 2;
-            const std::int32_t top = screen.y() + (screen.height() - restored.Height()) / 2;
+            const TRect screen = Window().ScreenRect();
+            const std::int32_t left = screen.Left + (screen.Width() - restored.Width()) / 2;
+            const std::int32_t top = screen.Top + (screen.Height() - restored.Height()) / 2;
             restored = {left, top, left + restored.Width(), top + restored.Height()};
         }
         restoredBounds_ = restored;
         ChangeBounds(restored);
-        // The window must exist before its events can be watched.
-        widget->winId();
-        widget->windowHandle()->installEventFilter(windowFilter_);
+        shown_ = true;
     }
     switch (windowState_) {
     case wsMaximized:
-        widget->setWindowState(Qt::WindowMaximized);
-        // Qt has kept the restored geometry for later. Without a window
-        // manager nothing would maximise the window, so it opens over the
-        // screen's free area; a window manager then fits it with its frame.
-        if (opening)
-            widget->setGeometry(widget->screen()->availableGeometry());
-        widget->show();
+        Window().Show(nwsMaximized);
         break;
     case wsMinimized:
-        widget->showMinimized();
+        Window().Show(nwsMinimized);
         break;
     case wsNormal: {
-        // Qt restores the geometry it kept, which is not the one set since.
+        // The platform may restore a size it kept, not the one set since.
         const TRect restored = restoredBounds_;
-        widget->showNormal();
+        Window().Show(nwsNormal);
         ChangeBounds(restored);
         restoredBounds_ = restored;
         break;
@@ -218,33 +186,27 @@ void TForm::ShowWindow()
         SelectNext(nullptr, true);
 }
 
-void TForm::WidgetGeometryChanged()
+void TForm::NativeMoved(const TRect& client, TNativeWindowState shownState)
 {
-    const QRect client = Widget()->geometry();
-    AdoptBounds({client.left() - borderLeft, client.top() - borderTop, client.left() + client.width() + borderRight,
-        client.top() + client.height() + borderBottom});
+    AdoptBounds({client.Left - borderLeft, client.Top - borderTop, client.Right + borderRight, client.Bottom + borderBottom});
     // A window manager may report the restored geometry before the change
     // of state; the form takes the change of state as the moment of restoring.
-    const bool restored = !(Widget()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (restored && windowState_ == wsNormal && Widget()->isVisible())
+    if (shownState == nwsNormal && windowState_ == wsNormal && shown_)
         restoredBounds_ = BoundsRect();
 }
 
-void TForm::WidgetStateChanged()
+void TForm::NativeStateChanged(TNativeWindowState state)
 {
-    const Qt::WindowStates state = Widget()->windowState();
     const TWindowState before = windowState_;
-    windowState_ = state & Qt::WindowMinimized ? wsMinimized : state & Qt::WindowMaximized ? wsMaximized : wsNormal;
+    windowState_ = WindowStateOf(state);
     // A window manager may restore the window to the size it opened with.
     if (before != wsNormal && windowState_ == wsNormal)
         ChangeBounds(restoredBounds_);
 }
 
-void TForm::WidgetClosed()
+void TForm::NativeCloseRequested()
 {
-    SetVisible(false);
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    DispatchEvent([this] { Close(); });
 }
 
 void TForm::Resized()
@@ -253,7 +215,7 @@ void TForm::Resized()
     ScheduleResize();
 }
 
-void TForm::Exposed()
+void TForm::NativeExposed()
 {
     if (exposed_)
         return;
@@ -266,8 +228,10 @@ void TForm::ScheduleResize()
     if (!exposed_ || resizePosted_)
         return;
     resizePosted_ = true;
-    QMetaObject::invokeMethod(
-        Widget(), [this] { DeliverResize(); }, Qt::QueuedConnection);
+    Platform().Post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            DeliverResize();
+    });
 }
 
 void TForm::DeliverResize()
@@ -281,18 +245,32 @@ void TForm::DeliverResize()
         DispatchEvent([this] { OnResize(this); });
 }
 
-TWinControl* TForm::ActiveControl() const
-{
-    auto* control = dynamic_cast<TWinControl*>(TControlWidget::ControlOf(Widget()->focusWidget()));
-    return control == this ? nullptr : control;
-}
-
 void TForm::SetActiveControl(TWinControl* control)
 {
     if (control)
         control->SetFocus();
-    else if (QWidget* focus = Widget()->focusWidget())
-        focus->clearFocus();
+    else
+        FocusControl(nullptr);
+}
+
+void TForm::FocusControl(TWinControl* control, bool byKeyboard)
+{
+    focus_ = control;
+    if (control && control->Native())
+        control->Native()->SetFocus(byKeyboard);
+    else
+        Native()->SetFocus(byKeyboard);
+}
+
+void TForm::FocusTaken(TWinControl* control)
+{
+    focus_ = control;
+}
+
+void TForm::ControlLeaving(TControl* control)
+{
+    if (focus_ && Contains(control, focus_))
+        focus_ = nullptr;
 }
 
 void TForm::SelectNext(TWinControl* current, bool forward)
@@ -309,16 +287,29 @@ void TForm::SelectNext(TWinControl* current, bool forward)
         if (candidate == current)
             return;
         if (candidate->TabStop() && candidate->CanFocus()) {
-            candidate->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            FocusControl(candidate, true);
             return;
         }
     }
 }
 
-bool TForm::KeyPressed(const QKeyEvent& event)
+bool TForm::NativeKeyDown(std::uint16_t key, TShiftState shift)
 {
-    const std::uint16_t virtualKey = VirtualKeyOf(event);
-    const TShiftState shift = ShiftStateOf(event.modifiers());
+    // A key whose handler fails reaches no control.
+    bool passOn = false;
+    DispatchEvent([&] { passOn = KeyPressed(key, shift); });
+    return passOn;
+}
+
+bool TForm::NativeKeyUp(std::uint16_t key, TShiftState shift)
+{
+    bool passOn = false;
+    DispatchEvent([&] { passOn = KeyReleased(key, shift); });
+    return passOn;
+}
+
+bool TForm::KeyPressed(std::uint16_t virtualKey, TShiftState shift)
+{
     if (virtualKey == VK_TAB && !shift.Contains(ssCtrl)) {
         SelectNext(ActiveControl(), !shift.Contains(ssShift));
         return false;
@@ -336,16 +327,12 @@ bool TForm::KeyPressed(const QKeyEvent& event)
     return key != 0;
 }
 
-bool TForm::KeyReleased(const QKeyEvent& event)
+bool TForm::KeyReleased(std::uint16_t virtualKey, TShiftState shift)
 {
-    // Holding a key down repeats its press, not its release.
-    if (event.isAutoRepeat())
-        return true;
-    const std::uint16_t virtualKey = VirtualKeyOf(event);
     if (!keyPreview_ || virtualKey == 0 || !OnKeyUp)
         return true;
     std::uint16_t key = virtualKey;
-    OnKeyUp(this, key, ShiftStateOf(event.modifiers()));
+    OnKeyUp(this, key, shift);
     return key != 0;
 }
 

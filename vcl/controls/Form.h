@@ -3,10 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-class QKeyEvent;
-class QObject;
 class TButton;
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -56,7 +55,7 @@ public:
 
     // The control inside the form that has the focus, or will have it when
     // the window is next active.
-    TWinControl* ActiveControl() const;
+    TWinControl* ActiveControl() const { return focus_; }
     void SetActiveControl(TWinControl* control);
     // Moves the focus to the next (or previous) tab stop after current.
     void SelectNext(TWinControl* current, bool forward);
@@ -71,35 +70,53 @@ public:
     TKeyEvent OnKeyUp;
 
 protected:
-    void UpdateWidgetGeometry() override;
-    void UpdateWidgetVisibility() override;
+    void UpdateNativeBounds() override;
+    void UpdateNativeVisibility() override;
     void Resized() override;
+    void InitNative() override;
+
+    void NativeMoved(const TRect& client, TNativeWindowState shownState) override;
+    void NativeStateChanged(TNativeWindowState state) override;
+    void NativeExposed() override;
+    void NativeCloseRequested() override;
+    bool NativeKeyDown(std::uint16_t key, TShiftState shift) override;
+    bool NativeKeyUp(std::uint16_t key, TShiftState shift) override;
 
 private:
     friend class TApplication;
-    friend class TFormWidget;
-    friend class TFormWindowFilter;
+    friend class TControl;
+    friend class TWinControl;
 
+    TNativeWindow& Window() const;
     void DoCreate();
     void ShowWindow();
-    void WidgetGeometryChanged();
-    void WidgetStateChanged();
-    void WidgetClosed();
-    void Exposed();
     void ScheduleResize();
     void DeliverResize();
     // Each returns whether the key goes on to the control that has the focus.
-    bool KeyPressed(const QKeyEvent& event);
-    bool KeyReleased(const QKeyEvent& event);
+    bool KeyPressed(std::uint16_t key, TShiftState shift);
+    bool KeyReleased(std::uint16_t key, TShiftState shift);
     TButton* ButtonForEnter() const;
+    // Gives the control the focus, on the screen too.
+    void FocusControl(TWinControl* control, bool byKeyboard = false);
+    // The user's click has given the control the focus.
+    void FocusTaken(TWinControl* control);
+    // The control is hidden, disabled or leaves the form: the focus leaves
+    // it and whatever lies inside it.
+    void ControlLeaving(TControl* control);
 
     std::string caption_;
     bool keyPreview_ = false;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TRect restoredBounds_;
-    QObject* windowFilter_ = nullptr;
+    TWinControl* focus_ = nullptr;
+    bool shown_ = false;
+    // The state the window shows, which may differ from WindowState while
+    // the platform has not yet carried out a change.
+    TNativeWindowState shownState_ = nwsNormal;
     bool exposed_ = false;
+    // A resize posted to the loop runs only while the form lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool resizePosted_ = false;
     std::int32_t notifiedWidth_ = -1;
     std::int32_t notifiedHeight_ = -1;

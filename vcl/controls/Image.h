@@ -27,12 +27,16 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
-private:
-    friend class TImageWidget;
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+    void InitNative() override;
+    void ColorChanged() override;
+    void ParentColorChanged() override;
+    void NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 
+private:
+    TNativeImage* NativeImage() const { return static_cast<TNativeImage*>(Native()); }
     void CanvasChanged();
 
     std::unique_ptr<TCanvas> canvas_;
-    // A repaint has been asked for and not yet done.
-    bool repaintPending_ = false;
 };

@@ -19,8 +19,11 @@ public:
 
     TRect ClientRect() const override;
 
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+    void InitNative() override;
+
 private:
-    friend class TPanelWidget;
 
     std::string caption_;
     TBevelCut bevelOuter_ = bvRaised;

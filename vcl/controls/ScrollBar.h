@@ -33,11 +33,6 @@ public:
     TScrollEvent OnScroll;
 
 private:
-    friend class TScrollBarWidget;
-
-    void UserScrolled(TScrollCode scrollCode, std::int32_t scrollPos);
-    void UpdateWidget();
-
     TScrollBarKind kind_ = sbHorizontal;
     std::int32_t min_ = 0;
     std::int32_t max_ = 100;

@@ -34,9 +34,6 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    void UpdateRange();
-    void UpdateTicks();
-
     std::int32_t min_ = 0;
     std::int32_t max_ = 10;
     std::int32_t position_ = 0;

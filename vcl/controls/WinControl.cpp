@@ -1,6 +1,6 @@
 #include "vcl/controls/WinControl.h"
 
-#include <QWidget>
+#include "vcl/controls/Form.h"
 
 #include <algorithm>
 
@@ -84,6 +84,19 @@ void TWinControl::FontChanged()
             control->FontChanged();
 }
 
+void TWinControl::ColorChanged()
+{
+    TControl::ColorChanged();
+    for (TControl* control : controls_)
+        control->ParentColorChanged();
+}
+
+void TWinControl::InitNative()
+{
+    TControl::InitNative();
+    Native()->SetTabStop(tabStop_);
+}
+
 void TWinControl::InsertControl(TControl* control)
 {
     if (auto* windowed = dynamic_cast<TWinControl*>(control))
@@ -108,12 +121,14 @@ bool TWinControl::CanFocus() const
 
 bool TWinControl::Focused() const
 {
-    return Widget()->hasFocus();
+    const TForm* form = const_cast<TWinControl*>(this)->ParentForm();
+    return form && form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus()
 {
-    Widget()->setFocus(Qt::OtherFocusReason);
+    if (TForm* form = ParentForm())
+        form->FocusControl(this);
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
@@ -133,6 +148,6 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
 void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
-    if (Widget() && Widget()->focusPolicy() != Qt::NoFocus)
-        Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (Native())
+        Native()->SetTabStop(tabStop);
 }

@@ -45,6 +45,8 @@ public:
 protected:
     void Resized() override;
     void FontChanged() override;
+    void ColorChanged() override;
+    void InitNative() override;
 
 private:
     friend class TControl;

@@ -2,24 +2,16 @@
 
 #include "vcl/graphics/BrushPainter.h"
 #include "vcl/graphics/FloodFill.h"
-#include "vcl/graphics/FontMap.h"
 #include "vcl/graphics/LineRaster.h"
-#include "vcl/graphics/Raster.h"
 #include "vcl/graphics/WidePen.h"
-
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QPoint>
-#include <QString>
+#include "vcl/platform/TextEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 void TBrush::SetColor(TColor color)
 {
@@ -93,67 +85,45 @@ std::int32_t TFont::PixelHeight() const
 }
 
 struct TCanvas::Impl {
-    QImage image;
+    std::vector<std::uint32_t> pixels;
     TRaster raster;
     std::function<void()> onChange;
     TFloodFill floodFill;
     std::optional<std::uint64_t> fontRevision;
-    QFont font;
-    std::optional<QFontMetrics> metrics;
+    std::unique_ptr<TTextFace> face;
     // The one colour every pixel has, while the bitmap has been filled
     // whole with it and nothing drawn since.
     std::optional<std::uint32_t> uniform;
 
-    // The scanlines, ready to write. A copy of the bitmap handed out by
-    // Bitmap() shares its pixels until the next write; this is where they
-    // part, so that the copy keeps what it saw.
-    const TRaster& Raster()
-    {
-        if (!image.isDetached())
-            AttachRaster();
-        return raster;
-    }
-
-    void AttachRaster()
-    {
-        raster.Bits = reinterpret_cast<std::uint32_t*>(image.bits());
-        raster.Stride = image.bytesPerLine() / static_cast<std::int64_t>(sizeof(std::uint32_t));
-        raster.Width = image.width();
-        raster.Height = image.height();
-    }
-
-    const QFontMetrics& Metrics(const TFont& from)
+    const TTextFace& Face(const TFont& from)
     {
         if (fontRevision != from.Revision()) {
-            font = MakeQFont(from.Name(), from.PixelHeight(), from.Style());
-            metrics.emplace(font, &image);
+            face = PlatformTextEngine().MakeFace({from.Name(), from.PixelHeight(), from.Style()});
             fontRevision = from.Revision();
         }
-        return *metrics;
+        return *face;
     }
 
     void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
         const TBrushPainter& brush)
     {
-        const TRaster& target = Raster();
         const std::int64_t x0 = std::max<std::int64_t>(left, 0);
-        const std::int64_t x1 = std::min<std::int64_t>(right, target.Width);
+        const std::int64_t x1 = std::min<std::int64_t>(right, raster.Width);
         const std::int64_t y0 = std::max<std::int64_t>(top, 0);
-        const std::int64_t y1 = std::min<std::int64_t>(bottom, target.Height);
+        const std::int64_t y1 = std::min<std::int64_t>(bottom, raster.Height);
         if (x0 >= x1)
             return;
         for (std::int64_t y = y0; y < y1; ++y)
-            brush.Span(target, y, x0, x1);
+            brush.Span(raster, y, x0, x1);
     }
 };
 
 TCanvas::TCanvas(std::int32_t width, std::int32_t height)
     : impl_(std::make_unique<Impl>()), width_(std::max(width, 0)), height_(std::max(height, 0))
 {
-    impl_->image = QImage(width_, height_, QImage::Format_RGB32);
-    impl_->image.fill(PixelOf(clWhite));
+    impl_->pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), PixelOf(clWhite));
     impl_->uniform = PixelOf(clWhite);
-    impl_->AttachRaster();
+    impl_->raster = {impl_->pixels.data(), width_, width_, height_};
 }
 
 TCanvas::~TCanvas() = default;
@@ -168,7 +138,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
     const TPoint from = PenPos;
     PenPos = {x, y};
     if (Pen.Style != psClear) {
-        const TRaster& raster = impl_->Raster();
+        const TRaster& raster = impl_->raster;
         const std::uint32_t pixel = PixelOf(ColorToRGB(Pen.Color));
         if (Pen.Width > 1) {
             DrawWideLine(raster, from.X, from.Y, x, y, Pen.Width, pixel);
@@ -200,51 +170,43 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
 {
     const TBrushPainter brush(Brush.Style(), ColorToRGB(Brush.Color()));
     if (!brush.PaintsNothing())
-        impl_->floodFill.Fill(impl_->Raster(), x, y, ColorToRGB(color), style == fsBorder, brush);
+        impl_->floodFill.Fill(impl_->raster, x, y, ColorToRGB(color), style == fsBorder, brush);
     Changed();
 }
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
 {
-    const QString s = QString::fromStdString(text);
-    const QFontMetrics& metrics = impl_->Metrics(Font);
-    const std::int64_t right = std::int64_t{x} + metrics.horizontalAdvance(s);
-    const std::int64_t bottom = std::int64_t{y} + metrics.height();
+    const TTextFace& face = impl_->Face(Font);
+    const std::int64_t right = std::int64_t{x} + face.Width(text);
+    const std::int64_t bottom = std::int64_t{y} + face.Height();
     if (Brush.Style() == bsSolid)
         impl_->FillRect(x, y, right, bottom, TBrushPainter(bsSolid, ColorToRGB(Brush.Color())));
-    if (right > 0 && bottom > 0 && x < width_ && y < height_) {
-        QPainter painter(&impl_->image);
-        painter.setFont(impl_->font);
-        painter.setPen(QColor::fromRgb(PixelOf(ColorToRGB(Font.Color()))));
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
-        painter.end();
-        // Painting may have given the image fresh pixels.
-        impl_->AttachRaster();
-    }
+    if (right > 0 && bottom > 0 && x < width_ && y < height_)
+        face.Draw(impl_->raster, x, y, text, PixelOf(ColorToRGB(Font.Color())));
     PenPos = {Saturate(right), y};
     Changed();
 }
 
 std::int32_t TCanvas::TextWidth(const std::string& text)
 {
-    return impl_->Metrics(Font).horizontalAdvance(QString::fromStdString(text));
+    return impl_->Face(Font).Width(text);
 }
 
 std::int32_t TCanvas::TextHeight(const std::string&)
 {
-    return impl_->Metrics(Font).height();
+    return impl_->Face(Font).Height();
 }
 
 TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0xFFFFFFFF;
-    return ColorOf(reinterpret_cast<const std::uint32_t*>(impl_->image.constScanLine(y))[x]);
+    return ColorOf(impl_->raster.Row(y)[x]);
 }
 
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color)
 {
-    const TRaster& raster = impl_->Raster();
+    const TRaster& raster = impl_->raster;
     if (raster.Contains(x, y))
         raster.Row(y)[x] = PixelOf(ColorToRGB(color));
     Changed();
@@ -262,7 +224,7 @@ void TCanvas::Changed()
         impl_->onChange();
 }
 
-const QImage& TCanvas::Bitmap() const
+const TRaster& TCanvas::Bitmap() const
 {
-    return impl_->image;
+    return impl_->raster;
 }

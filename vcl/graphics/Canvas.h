@@ -1,14 +1,12 @@
 #pragma once
 #include "vcl/core/Types.h"
+#include "vcl/graphics/Raster.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class QImage;
-class QFont;
 
 class TPen {
 public:
@@ -102,12 +100,13 @@ public:
     // can schedule its repaint.
     void SetOnChange(std::function<void()> onChange);
 
-    const QImage& Bitmap() const;
+    // The pixels, in the platform's own order, Width by Height words.
+    const TRaster& Bitmap() const;
 
 private:
     void Changed();
 
-    // The bitmap, its scanlines, the font cache and the fill's buffers.
+    // The bitmap, the face of the font and the fill's buffers.
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::int32_t width_;

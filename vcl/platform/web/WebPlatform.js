@@ -206,7 +206,8 @@ var LibraryWebPlatform = {
     var id = WebDom.nodes.length || 1;
     WebDom.nodes[id] = el;
     el.nativeId = id;
-    el.className = ['window', 'panel', 'button', 'image'][kind];
+    el.kind = ['window', 'panel', 'button', 'image'][kind];
+    el.className = el.kind;
     el.style.display = 'none';
     if (kind === 0) {
       el.tabIndex = -1;
@@ -252,13 +253,13 @@ var LibraryWebPlatform = {
   web_set_bounds__deps: ['$WebDom'],
   web_set_bounds: function(id, l, t, w, h) {
     var el = WebDom.node(id);
-    if (el.className === 'window') {
+    if (el.kind === 'window') {
       el.restored = [l, t, w, h];
       if (el.maximized)
         return;
     }
     WebDom.place(el, l, t, w, h);
-    if (el.className === 'image' && (el.width !== Math.max(w, 0) || el.height !== Math.max(h, 0))) {
+    if (el.kind === 'image' && (el.width !== Math.max(w, 0) || el.height !== Math.max(h, 0))) {
       // A canvas forgets its pixels when it changes size.
       el.width = Math.max(w, 0);
       el.height = Math.max(h, 0);
@@ -269,13 +270,13 @@ var LibraryWebPlatform = {
   web_set_visible__deps: ['$WebDom'],
   web_set_visible: function(id, visible) {
     var el = WebDom.node(id);
-    el.style.display = visible ? (el.className === 'panel' ? 'flex' : 'block') : 'none';
+    el.style.display = visible ? (el.kind === 'panel' ? 'flex' : 'block') : 'none';
   },
 
   web_set_enabled__deps: ['$WebDom'],
   web_set_enabled: function(id, enabled) {
     var el = WebDom.node(id);
-    if (el.className === 'button')
+    if (el.kind === 'button')
       el.disabled = !enabled;
     else
       el.classList.toggle('disabled', !enabled);
@@ -284,11 +285,11 @@ var LibraryWebPlatform = {
   web_set_text__deps: ['$WebDom'],
   web_set_text: function(id, text) {
     var el = WebDom.node(id);
-    if (el.className === 'window')
+    if (el.kind === 'window')
       document.title = UTF8ToString(text);
     else if (el.caption)
       el.caption.textContent = UTF8ToString(text);
-    else if (el.className === 'button')
+    else if (el.kind === 'button')
       el.textContent = UTF8ToString(text);
   },
 

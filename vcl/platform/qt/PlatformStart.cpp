@@ -1,4 +1,4 @@
-#include "vcl/controls/PlatformStart.h"
+#include "vcl/platform/qt/PlatformStart.h"
 
 #include <QApplication>
 #include <QString>

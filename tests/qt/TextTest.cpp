@@ -1,7 +1,7 @@
 #include "PixelSet.h"
 
 #include "vcl/graphics/Canvas.h"
-#include "vcl/graphics/FontMap.h"
+#include "vcl/platform/qt/FontMap.h"
 
 #include <QFont>
 #include <QFontInfo>

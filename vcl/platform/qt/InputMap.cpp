@@ -1,4 +1,4 @@
-#include "vcl/controls/InputMap.h"
+#include "vcl/platform/qt/InputMap.h"
 
 #include <QKeyEvent>
 

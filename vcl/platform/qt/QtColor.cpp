@@ -1,4 +1,4 @@
-#include "vcl/controls/QtColor.h"
+#include "vcl/platform/qt/QtColor.h"
 
 QColor ToQColor(TColor color)
 {

@@ -1,4 +1,4 @@
-#include "vcl/graphics/FontMap.h"
+#include "vcl/platform/qt/FontMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/graphics/FontMap.h"
+#include "vcl/platform/qt/FontMap.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,0 +1,83 @@
+"""The page's figure against the native build's, pixel for pixel outside
+the labels' text boxes, where each build's own text engine draws."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from page import ORIGIN_FROM_CENTRE, SCALE, PageTest, export  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+# The labels of the figure: the world point, the offsets, the text's box
+# as the desktop measures it in the label font (明朝 at 25 pixels, 28
+# high), and from which strip count on it is drawn.
+LABEL_HEIGHT = 28
+LABELS = [
+    ("O", 0, 0, -2, -2, 13, 0),
+    ("f", 5, 35 / 24, 2, -2, 438, 0),
+    ("a", 1, 0, 0, -1, 13, 0),
+    ("b", 4.5, 0, 0, -1, 13, 0),
+    ("F", 5, -179 / 72, 2, -2, 516, 0),
+    ("C", 0, -7, -5, -1, 13, 0),
+    ("F(a)", 0, -487 / 72, -2, 0, 52, 129),
+    ("F(b)", 0, -3.203125, -2, 0, 52, 129),
+]
+# Antialiased edges may reach a pixel beyond the box.
+MARGIN = 1
+
+
+def text_boxes(origin, n):
+    """The labels' boxes for n strips, placed as the figure places them."""
+    boxes = []
+    for _, x, y, dx, dy, width, drawn_from in LABELS:
+        if n < drawn_from:
+            continue
+        px = origin[0] + round(SCALE * x)
+        py = origin[1] - round(SCALE * y)
+        left = px + dx if dx > 0 else px - width + dx if dx < 0 else px - width // 2
+        top = py - dy if dy < 0 else py - LABEL_HEIGHT - dy if dy > 0 else py - LABEL_HEIGHT // 2
+        boxes.append((left - MARGIN, top - MARGIN, left + width + MARGIN, top + LABEL_HEIGHT + MARGIN))
+    return boxes
+
+
+def mismatches(width, height, shown, expected, boxes):
+    """The pixels outside the boxes whose colours differ."""
+    out = []
+    stride = width * 4
+    for y in range(height):
+        row = slice(y * stride, (y + 1) * stride)
+        if shown[row] == expected[row]:
+            continue
+        for x in range(width):
+            i = y * stride + x * 4
+            if shown[i:i + 3] != expected[i:i + 3] and not any(l <= x < r and t <= y < b for l, t, r, b in boxes):
+                out.append((x, y, shown[i:i + 3].hex(), expected[i:i + 3].hex()))
+    return out
+
+
+class Figure(PageTest):
+    def test_start_up_seven_and_255_strips_equal_the_native_pictures(self):
+        width, height = self.page.image_size()
+        centre = self.page.image_centre()
+        origin = (centre[0] + ORIGIN_FROM_CENTRE[0], centre[1] + ORIGIN_FROM_CENTRE[1])
+        self.assertEqual(self.page.axes_origin(), origin)
+        with tempfile.TemporaryDirectory() as folder:
+            pictures = export(width, height, [0, 7, 255], folder)
+        # Enter draws the next count each time: 1, 3, 7; then 15 to 255.
+        for n, enters in ((0, 0), (7, 3), (255, 5)):
+            with self.subTest(n=n):
+                for _ in range(enters):
+                    ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+                self.page.settle()
+                self.page.shot("figure-%d" % n)
+                shown_width, shown_height, shown = self.page.canvas_pixels()
+                self.assertEqual((shown_width, shown_height), (width, height))
+                wrong = mismatches(width, height, shown, pictures[n], text_boxes(origin, n))
+                self.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,80 @@
+#include "vcl/platform/qt/QtImage.h"
+
+#include "vcl/platform/qt/InputMap.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+class TQtImageWidget : public QWidget {
+public:
+    TQtImageWidget(TQtImage* image, QWidget* parent, TNativeEvents& events) : QWidget(parent), image_(image), events_(events)
+    {
+        setMouseTracking(true);
+        // The widget paints every pixel itself, so Qt need not paint the
+        // parent beneath it first: that would double the cost of a repaint.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        image_->repaintPending_ = false;
+        QPainter painter(this);
+        QRegion uncovered = event->region();
+        if (const TRaster* bitmap = image_->bitmap_) {
+            const QImage shown(reinterpret_cast<const uchar*>(bitmap->Bits), bitmap->Width, bitmap->Height,
+                bitmap->Stride * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+            painter.drawImage(0, 0, shown);
+            uncovered -= QRect(0, 0, bitmap->Width, bitmap->Height);
+        }
+        const QColor background = ToQColor(image_->background_);
+        for (const QRect& r : uncovered)
+            painter.fillRect(r, background);
+    }
+    void mousePressEvent(QMouseEvent* event) override { Forward(*event, nmDown); }
+    // The second press of a double click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Forward(*event, nmDoubleClick); }
+    void mouseMoveEvent(QMouseEvent* event) override { Forward(*event, nmMove); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Forward(*event, nmUp); }
+
+private:
+    // Presses and releases of buttons the layer has no name for go nowhere.
+    void Forward(const QMouseEvent& event, TNativeMouseAction action)
+    {
+        const auto button = MouseButtonOf(event.button());
+        if (action != nmMove && !button)
+            return;
+        const QPoint at = event.position().toPoint();
+        events_.NativeMouse(action, button.value_or(mbLeft), ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+    }
+
+    TQtImage* image_;
+    TNativeEvents& events_;
+};
+
+TQtImage::TQtImage(QWidget* parent, TNativeEvents& events) : TQtNativeControl(new TQtImageWidget(this, parent, events))
+{
+}
+
+void TQtImage::SetColor(TColor color)
+{
+    background_ = color;
+    Widget()->update();
+}
+
+void TQtImage::SetBitmap(const TRaster* bitmap)
+{
+    bitmap_ = bitmap;
+    Widget()->update();
+}
+
+void TQtImage::Repaint(const TRect&)
+{
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    Widget()->update();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "vcl/platform/qt/QtNativeControl.h"
+
+// Shows the layer's bitmap as it is, a Qt image over its pixels, and
+// forwards the mouse.
+class TQtImage : public TQtNativeControl<TNativeImage> {
+public:
+    TQtImage(QWidget* parent, TNativeEvents& events);
+
+    void SetColor(TColor color) override;
+    void SetBitmap(const TRaster* bitmap) override;
+    void Repaint(const TRect& rect) override;
+
+private:
+    friend class TQtImageWidget;
+
+    const TRaster* bitmap_ = nullptr;
+    TColor background_ = 0xFFFFFF;
+    // A repaint has been asked for and not yet done: drawing calls come by
+    // the thousand, and one request is enough.
+    bool repaintPending_ = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "vcl/platform/TextEngine.h"
+
+// Text by Qt's own rasteriser, the program's faces mapped to the IPA faces.
+class TQtTextEngine : public TTextEngine {
+public:
+    std::unique_ptr<TTextFace> MakeFace(const TFontSpec& font) override;
+};
