@@ -3,6 +3,7 @@
 #include "plot/MyImageU.h"
 #include "tests/e2e/XSession.h"
 #include "vcl/controls/Application.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ const QPoint dragStart(500, 500);
 
 void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QWidget* widget = form->Image->Widget();
+    QWidget* widget = WidgetOf(*form->Image);
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::ControlModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -45,7 +46,7 @@ void FinishOnScreen()
 void BareRepaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        form->Image->Widget()->update();
+        WidgetOf(*form->Image)->update();
         FinishOnScreen();
     }
 }
@@ -101,7 +102,7 @@ bool WaitForMaximisedWindow()
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
         QCoreApplication::processEvents();
-        QWindow* window = form->Widget()->windowHandle();
+        QWindow* window = WidgetOf(*form)->windowHandle();
         if (form->Image && window && window->isExposed() && window->windowStates().testFlag(Qt::WindowMaximized)) {
             for (int i = 0; i < 20; ++i) {
                 QGuiApplication::sync();

@@ -5,6 +5,7 @@
 #include "plot/MyImageU.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/platform/qt/QtRaster.h"
 
 #include <new>
 #include <string>
@@ -32,8 +33,5 @@ QImage TFigureImage::Draw(std::int32_t n)
 {
     DrawIntegrandFigureOn(*image_, n);
     DrawPrimitiveFigureOn(*image_, n);
-    const TRaster& bitmap = image_->Canvas()->Bitmap();
-    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits), bitmap.Width, bitmap.Height,
-        bitmap.Stride * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32)
-        .copy();
+    return ImageOver(image_->Canvas()->Bitmap()).copy();
 }

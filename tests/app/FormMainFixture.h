@@ -5,6 +5,7 @@
 #include "tests/support/ApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Panel.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,8 +27,8 @@ protected:
         form->Show();
         ProcessEvents();
         ASSERT_NE(form->Image, nullptr);
-        form->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        WidgetOf(*form)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*form)));
     }
 
     void TearDown() override
@@ -48,13 +49,13 @@ protected:
 
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form->Widget()->windowHandle(), key, modifiers);
+        QTest::keyClick(WidgetOf(*form)->windowHandle(), key, modifiers);
         ProcessEvents();
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers)
     {
-        QWidget* widget = form->Image->Widget();
+        QWidget* widget = WidgetOf(*form->Image);
         QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, modifiers);
         QApplication::sendEvent(widget, &event);
     }

@@ -1,5 +1,6 @@
 #include "tests/app/FormMainFixture.h"
 #include "vcl/core/Exceptions.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <limits>
 
@@ -159,19 +160,19 @@ TEST_F(Navigation, EnterClicksTheBeginButtonWithoutMovingTheView)
 // leaves 終了 with the focus; Enter must still step the figure.
 TEST_F(Navigation, EnterAfterAPressOnTheCloseButtonThatSlidOffStillClicksTheBeginButton)
 {
-    QWidget* close = form->ButtonClose->Widget();
+    QWidget* close = WidgetOf(*form->ButtonClose);
     QTest::mousePress(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
     QTest::mouseMove(close, QPoint(-40, close->height() / 2));
     QTest::mouseRelease(close, Qt::LeftButton, Qt::NoModifier, QPoint(-40, close->height() / 2));
     ProcessEvents();
-    ASSERT_TRUE(form->Widget()->isVisible()) << "the press alone closed the window";
+    ASSERT_TRUE(WidgetOf(*form)->isVisible()) << "the press alone closed the window";
     ASSERT_TRUE(form->ButtonClose->Focused()) << "the press did not give 終了 the focus, so the case is not tried";
     const std::int32_t strips = form->StripCount;
     Type(Qt::Key_Return);
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(*form)->isVisible());
     EXPECT_EQ(form->StripCount, 2 * strips + 1);
     Type(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(*form)->isVisible());
     EXPECT_EQ(form->StripCount, 4 * strips + 3);
 }
 
@@ -189,7 +190,7 @@ TEST_F(Navigation, CloseButtonClosesTheWindow)
 {
     form->ButtonClose->Click();
     ProcessEvents();
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(*form)->isVisible());
 }
 
 // The old growth of the origin, 6 and 3 units' worth of pixels a redraw,

@@ -1,6 +1,7 @@
 #include "app/Strips.h"
 #include "tests/app/FormMainFixture.h"
 #include "tests/cli/ProgramRun.h"
+#include "vcl/platform/qt/QtRaster.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,7 +14,10 @@ namespace {
 // The exported files against the real window's drawing area.
 class Export : public FormMainFixture {
 protected:
-    QImage WindowImage() { return form->Image->Canvas()->Bitmap().copy(); }
+    QImage WindowImage()
+    {
+        return ImageOver(form->Image->Canvas()->Bitmap()).copy();
+    }
 
     // What the window shows for each count of the cycle: 0 right after
     // start-up, each other count after the press of the button that draws it.

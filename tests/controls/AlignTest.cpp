@@ -1,4 +1,4 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/Image.h"
@@ -219,6 +219,9 @@ TEST_F(ProgramLayout, LargerWindowGrowsTheDrawingArea)
     EXPECT_EQ(panelClose->BoundsRect(), (TRect{1, 649, 133, 699}));
     EXPECT_EQ(buttonClose->BoundsRect(), (TRect{20, 9, 116, 39}));
     EXPECT_EQ(buttonBegin->BoundsRect(), (TRect{24, 224, 121, 257}));
+    // The native controls are placed where the layer puts the controls.
+    EXPECT_EQ(NativeOf(*image).Bounds, image->BoundsRect());
+    EXPECT_EQ(NativeOf(*panelClose).Bounds, panelClose->BoundsRect());
 }
 
 } // namespace

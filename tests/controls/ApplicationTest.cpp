@@ -1,9 +1,6 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Form.h"
 #include "vcl/core/Exceptions.h"
-
-#include <QProcess>
-#include <QWidget>
 
 namespace {
 
@@ -68,7 +65,7 @@ TEST_F(ApplicationObject, RunShowsTheMainFormUntilItClosesThenFreesTheForms)
     main->SetWindowState(wsMaximized);
     bool shownMaximised = false;
     main->OnResize = [&](TObject*) {
-        shownMaximised = main->Widget()->isVisible() && main->WindowState() == wsMaximized;
+        shownMaximised = NativeOf(*main).Visible && NativeOf(*main).State == nwsMaximized && main->WindowState() == wsMaximized;
         main->Close();
     };
     Application->Run();
@@ -86,13 +83,25 @@ TEST_F(ApplicationObject, TerminateBeforeRunKeepsTheLoopFromStarting)
     EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "freed"}));
 }
 
-TEST(ApplicationEnd, ProgramThatNeverRunsTheLoopEndsCleanly)
+// The user closes the main window from its frame: the loop ends there,
+// before what was posted after it.
+TEST_F(ApplicationObject, ClosingTheMainWindowEndsTheLoop)
 {
-    QProcess program;
-    program.start(INITIALIZE_ONLY_PROGRAM, {});
-    ASSERT_TRUE(program.waitForFinished(30'000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
+    LoggedForm* main = nullptr;
+    Application->CreateForm(main);
+    bool hidden = false;
+    bool ranAfterClose = false;
+    main->OnResize = [&](TObject*) {
+        Platform().Post([&] { ranAfterClose = true; });
+        NativeOf(*main).Events.NativeCloseRequested();
+        hidden = !NativeOf(*main).Visible;
+    };
+    Application->Run();
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(ranAfterClose);
+    EXPECT_EQ(log, (std::vector<std::string>{"constructed", "created", "freed"}));
+    ProcessEvents();
+    EXPECT_TRUE(ranAfterClose);
 }
 
 } // namespace

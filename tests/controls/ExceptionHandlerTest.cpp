@@ -1,11 +1,8 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/TrackBar.h"
 #include "vcl/core/Exceptions.h"
-
-#include <QTest>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -37,8 +34,8 @@ TEST_F(ExceptionHandler, ErrorInAKeyHandlerIsShownAndTheNextKeyIsHandled)
             throw ERangeError();
     };
     Show();
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Left);
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Right);
+    TypeKey(form, VK_LEFT);
+    TypeKey(form, VK_RIGHT);
     EXPECT_EQ(keys, (std::vector<std::uint16_t>{VK_LEFT, VK_RIGHT}));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].caption, "controls_tests");
@@ -72,7 +69,7 @@ TEST_F(ExceptionHandler, ErrorInAClickByTheUserIsShown)
     button->SetParent(&form);
     button->OnClick = [](TObject*) { throw std::runtime_error("boom"); };
     Show();
-    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    ClickButton(*button);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "boom.");
 }

@@ -1,9 +1,16 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/Panel.h"
 
 namespace {
+
+// What the native control is given: the height as a positive pixel count,
+// the colour resolved.
+TFontSpec Shown(const TControlFont& font)
+{
+    return {font.Name, -font.Height, font.Style};
+}
 
 const TControlFont windowFont{"ＭＳ Ｐゴシック", -16, {}, clYellow};
 const TControlFont mainFont{"ＭＳ ゴシック", -16, {}, clWindowText};
@@ -27,8 +34,12 @@ TEST_F(ParentFont, ControlWithoutAFontOfItsOwnTakesItsParents)
 {
     EXPECT_TRUE(button->ParentFont());
     EXPECT_EQ(button->Font(), windowFont);
+    EXPECT_EQ(NativeOf(*button).Font, Shown(windowFont));
+    EXPECT_EQ(NativeOf(*button).TextColor, clYellow);
     panel->SetFont(mainFont);
     EXPECT_EQ(button->Font(), mainFont);
+    EXPECT_EQ(NativeOf(*button).Font, Shown(mainFont));
+    EXPECT_EQ(NativeOf(*button).TextColor, ColorToRGB(clWindowText));
 }
 
 TEST_F(ParentFont, OwnFontStaysWhenTheParentsChanges)
@@ -37,8 +48,10 @@ TEST_F(ParentFont, OwnFontStaysWhenTheParentsChanges)
     EXPECT_FALSE(button->ParentFont());
     panel->SetFont(mainFont);
     EXPECT_EQ(button->Font(), closeFont);
+    EXPECT_EQ(NativeOf(*button).Font, Shown(closeFont));
     button->SetParentFont(true);
     EXPECT_EQ(button->Font(), mainFont);
+    EXPECT_EQ(NativeOf(*button).Font, Shown(mainFont));
 }
 
 TEST_F(ParentFont, LeavingTheParentsFontKeepsItAsTheControlsOwn)
@@ -55,6 +68,7 @@ TEST_F(ParentFont, NewParentGivesItsFont)
     other->SetFont(closeFont);
     button->SetParent(other);
     EXPECT_EQ(button->Font(), closeFont);
+    EXPECT_EQ(NativeOf(*button).Font, Shown(closeFont));
 }
 
 } // namespace

@@ -1,13 +1,9 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Panel.h"
 
-#include <QImage>
-#include <QScreen>
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
+#include <ostream>
 
 namespace {
 
@@ -29,13 +25,6 @@ protected:
         return image;
     }
 
-    // What the window shows on the screen at a pixel of the image.
-    QRgb Shown(const TImage& image, int x, int y)
-    {
-        const QPoint at = image.Widget()->mapTo(form.Widget(), QPoint(x, y));
-        return form.Widget()->screen()->grabWindow(form.Widget()->winId()).toImage().pixel(at);
-    }
-
     TForm form{nullptr};
     TPanel* panel = new TPanel(&form);
 };
@@ -46,6 +35,7 @@ TEST_F(Image, StartsAt105By105)
     EXPECT_EQ(image->Width(), 105);
     EXPECT_EQ(image->Height(), 105);
     EXPECT_FALSE(image->HasBitmap());
+    EXPECT_EQ(NativeOf(*image).Bitmap, nullptr);
 }
 
 TEST_F(Image, BitmapTakesTheSizeAtTheFirstCanvasAccessAndKeepsIt)
@@ -57,13 +47,17 @@ TEST_F(Image, BitmapTakesTheSizeAtTheFirstCanvasAccessAndKeepsIt)
     EXPECT_EQ(canvas->Height(), 200);
     form.SetClientWidth(400);
     EXPECT_EQ(image->Width(), 400);
+    EXPECT_EQ(NativeOf(*image).Bounds, (TRect{0, 0, 400, 200}));
     EXPECT_EQ(image->Canvas(), canvas);
     EXPECT_EQ(canvas->Width(), 300);
-    EXPECT_EQ(canvas->Bitmap().size(), QSize(300, 200));
+    EXPECT_EQ(canvas->Bitmap().Width, 300);
+    EXPECT_EQ(canvas->Bitmap().Height, 200);
+    EXPECT_EQ(NativeOf(*image).Bitmap, &canvas->Bitmap());
 }
 
-// Drawing schedules the repaint; the parent shows where the bitmap ends.
-TEST_F(Image, WindowShowsTheDrawingOnceTheLoopComesRound)
+// The native image shows the canvas's own bitmap and is asked to show it
+// anew after each drawing; the parent's colour shows where the bitmap ends.
+TEST_F(Image, DrawingRepaintsTheBitmapOverTheParentsColour)
 {
     TImage* image = MakeImage();
     image->SetBounds(0, 0, 50, 40);
@@ -71,11 +65,17 @@ TEST_F(Image, WindowShowsTheDrawingOnceTheLoopComesRound)
     image->SetBounds(0, 0, 100, 80);
     form.Show();
     ProcessEvents();
-    ASSERT_NE(Shown(*image, 10, 10), qRgb(255, 0, 0));
+    const TNullControl& native = NativeOf(*image);
+    ASSERT_EQ(native.Bitmap, &canvas->Bitmap());
+    const std::int32_t repaints = native.Repaints;
     canvas->SetPixel(10, 10, clRed);
-    ProcessEvents();
-    EXPECT_EQ(Shown(*image, 10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(Shown(*image, 70, 60), qRgb(255, 255, 0));
+    EXPECT_GT(native.Repaints, repaints);
+    EXPECT_EQ(native.Bitmap->Row(10)[10], PixelOf(clRed));
+    EXPECT_EQ(native.Bounds, (TRect{0, 0, 100, 80}));
+    EXPECT_EQ((TPoint{native.Bitmap->Width, native.Bitmap->Height}), (TPoint{50, 40}));
+    EXPECT_EQ(native.Color, clYellow);
+    panel->SetColor(clGray);
+    EXPECT_EQ(native.Color, clGray);
 }
 
 struct MouseRecord {
@@ -86,7 +86,30 @@ struct MouseRecord {
     bool operator==(const MouseRecord&) const = default;
 };
 
-class ImageMouse : public Image {
+void PrintTo(const MouseRecord& record, std::ostream* out)
+{
+    *out << record.event << " button " << record.button << " at " << record.x << ", " << record.y;
+}
+
+struct NativeMouseEvent {
+    TNativeMouseAction action;
+    TMouseButton button;
+    TShiftState shift;
+    std::int32_t x, y;
+};
+
+struct MouseCase {
+    const char* name;
+    std::vector<NativeMouseEvent> sent;
+    std::vector<MouseRecord> expected;
+};
+
+void PrintTo(const MouseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ImageMouse : public Image, public ::testing::WithParamInterface<MouseCase> {
 protected:
     void SetUp() override
     {
@@ -97,10 +120,12 @@ protected:
             EXPECT_EQ(sender, image);
             records.push_back({"down", button, shift, x, y});
         };
-        image->OnMouseMove = [this](TObject*, TShiftState shift, std::int32_t x, std::int32_t y) {
+        image->OnMouseMove = [this](TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y) {
+            EXPECT_EQ(sender, image);
             records.push_back({"move", mbLeft, shift, x, y});
         };
-        image->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
+        image->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
+            EXPECT_EQ(sender, image);
             records.push_back({"up", button, shift, x, y});
         };
         form.Show();
@@ -111,35 +136,29 @@ protected:
     std::vector<MouseRecord> records;
 };
 
-TEST_F(ImageMouse, CtrlDragCarriesShiftStateAndPositionOnTheImage)
+// Positions are on the image, and the shift state names the buttons held
+// after the event.
+TEST_P(ImageMouse, ReachesTheHandlersAsThePlatformSendsIt)
 {
-    QWidget* widget = image->Widget();
-    QTest::mousePress(widget, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 100));
-    QTest::mouseMove(widget, QPoint(130, 80));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(130, 80));
-    EXPECT_EQ(records, (std::vector<MouseRecord>{{"down", mbLeft, {ssCtrl, ssLeft}, 100, 100},
-                           {"move", mbLeft, {ssLeft}, 130, 80}, {"up", mbLeft, {}, 130, 80}}));
+    for (const NativeMouseEvent& event : GetParam().sent)
+        NativeOf(*image).Events.NativeMouse(event.action, event.button, event.shift, event.x, event.y);
+    EXPECT_EQ(records, GetParam().expected);
 }
 
-// Qt drops a move to where the pointer already is, which an earlier test
-// may have left it, so the second move is the one looked at; its modifiers
-// are whatever QTest last pressed.
-TEST_F(ImageMouse, MovesWithoutAButtonArriveToo)
-{
-    QTest::mouseMove(image->Widget(), QPoint(40, 41));
-    QTest::mouseMove(image->Widget(), QPoint(5, 6));
-    ASSERT_FALSE(records.empty());
-    const MouseRecord& move = records.back();
-    EXPECT_EQ(move.event, "move");
-    EXPECT_EQ((TPoint{move.x, move.y}), (TPoint{5, 6}));
-    for (auto held : {ssLeft, ssRight, ssMiddle})
-        EXPECT_FALSE(move.shift.Contains(held));
-}
-
-TEST_F(ImageMouse, RightButtonWithShift)
-{
-    QTest::mouseClick(image->Widget(), Qt::RightButton, Qt::ShiftModifier, QPoint(7, 8));
-    EXPECT_EQ(records, (std::vector<MouseRecord>{{"down", mbRight, {ssShift, ssRight}, 7, 8}, {"up", mbRight, {ssShift}, 7, 8}}));
-}
+INSTANTIATE_TEST_SUITE_P(Table, ImageMouse,
+    ::testing::Values(
+        MouseCase{"CtrlDragCarriesShiftStateAndPosition",
+            {{nmDown, mbLeft, {ssCtrl, ssLeft}, 100, 100}, {nmMove, mbLeft, {ssLeft}, 130, 80}, {nmUp, mbLeft, {}, 130, 80}},
+            {{"down", mbLeft, {ssCtrl, ssLeft}, 100, 100}, {"move", mbLeft, {ssLeft}, 130, 80}, {"up", mbLeft, {}, 130, 80}}},
+        MouseCase{"MovesWithoutAButtonArriveToo", {{nmMove, mbLeft, {}, 5, 6}}, {{"move", mbLeft, {}, 5, 6}}},
+        MouseCase{"RightButtonWithShift", {{nmDown, mbRight, {ssShift, ssRight}, 7, 8}, {nmUp, mbRight, {ssShift}, 7, 8}},
+            {{"down", mbRight, {ssShift, ssRight}, 7, 8}, {"up", mbRight, {ssShift}, 7, 8}}},
+        // The second press of a double click is a press marked as double.
+        MouseCase{"DoubleClickIsASecondPressMarkedDouble",
+            {{nmDown, mbLeft, {ssLeft}, 3, 4}, {nmUp, mbLeft, {}, 3, 4}, {nmDoubleClick, mbLeft, {ssLeft}, 3, 4},
+                {nmUp, mbLeft, {}, 3, 4}},
+            {{"down", mbLeft, {ssLeft}, 3, 4}, {"up", mbLeft, {}, 3, 4}, {"down", mbLeft, {ssLeft, ssDouble}, 3, 4},
+                {"up", mbLeft, {}, 3, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

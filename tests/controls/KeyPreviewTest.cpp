@@ -1,12 +1,8 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/TrackBar.h"
-
-#include <QKeyEvent>
-#include <QTest>
-#include <QWindow>
 
 #include <ostream>
 
@@ -24,26 +20,20 @@ void PrintTo(const Key& key, std::ostream* out)
          << (key.shift.Contains(ssCtrl) ? " ctrl" : "") << (key.shift.Contains(ssAlt) ? " alt" : "");
 }
 
-// Keys are typed into the form's window, as the window system delivers
-// them, and go from there to the widget that has the focus.
+// Keys are typed into the form's window, as the platform delivers them,
+// and go from there to the native control that has the focus.
 class KeyPreview : public ApplicationFixture {
 protected:
     KeyPreview()
     {
         form.SetBounds(100, 100, 400, 300);
         form.SetKeyPreview(true);
-        // QTest presses and releases the modifier keys around a key; they
-        // are left out of the record.
         form.OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-            if (!IsModifier(key))
-                downs.push_back({key, shift});
+            downs.push_back({key, shift});
             if (clearKeys)
                 key = 0;
         };
-        form.OnKeyUp = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-            if (!IsModifier(key))
-                ups.push_back({key, shift});
-        };
+        form.OnKeyUp = [this](TObject*, std::uint16_t& key, TShiftState shift) { ups.push_back({key, shift}); };
         panel->SetParent(&form);
         panel->SetAlign(alClient);
         Place(first, 10, "first");
@@ -56,11 +46,8 @@ protected:
     {
         ApplicationFixture::SetUp();
         form.Show();
-        form.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+        ProcessEvents();
     }
-
-    static bool IsModifier(std::uint16_t key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
 
     void Place(TButton* button, std::int32_t left, const std::string& name)
     {
@@ -69,10 +56,7 @@ protected:
         button->OnClick = [this, name](TObject*) { clicks.push_back(name); };
     }
 
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form.Widget()->windowHandle(), key, modifiers);
-    }
+    void Type(std::uint16_t key, TShiftState shift = {}) { TypeKey(form, key, shift); }
 
     TForm form{nullptr};
     TPanel* panel = new TPanel(&form);
@@ -85,36 +69,34 @@ protected:
     bool clearKeys = false;
 };
 
-struct ArrowCase {
-    Qt::Key qtKey;
-    Qt::KeyboardModifiers modifiers;
-    Key expected;
-};
+TEST_F(KeyPreview, WindowOpensWithTheFocusOnItsFirstTabStop)
+{
+    EXPECT_EQ(form.ActiveControl(), first);
+    EXPECT_EQ(NullPlatform().Focus(), &NativeOf(*first));
+}
 
-class ArrowKeys : public KeyPreview, public ::testing::WithParamInterface<ArrowCase> {};
+class ArrowKeys : public KeyPreview, public ::testing::WithParamInterface<Key> {};
 
-// The key is left as it is, so it goes on to the button, which must not
-// take it for a move of the focus.
+// The key is left as it is, so it goes on to the button, and the focus
+// stays where it is.
 TEST_P(ArrowKeys, ReachOnKeyDownWhileAButtonHasTheFocus)
 {
-    first->SetFocus();
-    Type(GetParam().qtKey, GetParam().modifiers);
-    EXPECT_EQ(downs, (std::vector<Key>{GetParam().expected}));
-    EXPECT_EQ(form.ActiveControl(), first);
+    second->SetFocus();
+    EXPECT_TRUE(PressKey(form, GetParam().key, GetParam().shift));
+    EXPECT_EQ(downs, (std::vector<Key>{GetParam()}));
+    EXPECT_EQ(form.ActiveControl(), second);
+    EXPECT_EQ(NullPlatform().Focus(), &NativeOf(*second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArrowKeys,
-    ::testing::Values(ArrowCase{Qt::Key_Left, Qt::NoModifier, {VK_LEFT, {}}},
-        ArrowCase{Qt::Key_Right, Qt::ShiftModifier, {VK_RIGHT, {ssShift}}},
-        ArrowCase{Qt::Key_Up, Qt::ControlModifier, {VK_UP, {ssCtrl}}},
-        ArrowCase{Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier, {VK_DOWN, {ssShift, ssAlt}}}));
+    ::testing::Values(Key{VK_LEFT, {}}, Key{VK_RIGHT, {ssShift}}, Key{VK_UP, {ssCtrl}}, Key{VK_DOWN, {ssShift, ssAlt}}));
 
 TEST_F(KeyPreview, EnterClicksTheDefaultButtonInsteadOfOnKeyDown)
 {
     second->SetDefault(true);
     trackBar->SetFocus();
-    Type(Qt::Key_Return);
-    Type(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(PressKey(form, VK_RETURN));
+    Type(VK_RETURN);
     EXPECT_EQ(clicks, (std::vector<std::string>{"second", "second"}));
     EXPECT_TRUE(downs.empty());
 }
@@ -123,7 +105,7 @@ TEST_F(KeyPreview, EnterClicksTheFocusedButtonBeforeTheDefaultOne)
 {
     second->SetDefault(true);
     first->SetFocus();
-    Type(Qt::Key_Return);
+    Type(VK_RETURN);
     EXPECT_EQ(clicks, (std::vector<std::string>{"first"}));
 }
 
@@ -135,7 +117,7 @@ TEST_F(KeyPreview, EnterPassesOverAFocusedButtonThatIsNoTabStop)
     first->SetTabStop(false);
     first->SetFocus();
     ASSERT_EQ(form.ActiveControl(), first);
-    Type(Qt::Key_Return);
+    Type(VK_RETURN);
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
 }
 
@@ -144,7 +126,7 @@ TEST_F(KeyPreview, EnterSkipsAHiddenDefaultButton)
     second->SetDefault(true);
     second->SetVisible(false);
     trackBar->SetFocus();
-    Type(Qt::Key_Return);
+    Type(VK_RETURN);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(downs, (std::vector<Key>{{VK_RETURN, {}}}));
 }
@@ -167,14 +149,15 @@ TEST_F(KeyPreview, TabVisitsTheTabStopsInTabOrder)
 
     std::vector<TWinControl*> visited;
     for (int i = 0; i < 3; ++i) {
-        Type(Qt::Key_Tab);
+        Type(VK_TAB);
         visited.push_back(form.ActiveControl());
     }
     for (int i = 0; i < 3; ++i) {
-        Type(Qt::Key_Backtab, Qt::ShiftModifier);
+        Type(VK_TAB, {ssShift});
         visited.push_back(form.ActiveControl());
     }
     EXPECT_EQ(visited, (std::vector<TWinControl*>{trackBar, first, second, first, trackBar, second}));
+    EXPECT_EQ(NullPlatform().Focus(), &NativeOf(*second));
     EXPECT_TRUE(downs.empty());
 }
 
@@ -182,46 +165,27 @@ TEST_F(KeyPreview, KeySetToZeroReachesNoControl)
 {
     first->SetFocus();
     clearKeys = true;
-    Type(Qt::Key_Space);
+    Type(VK_SPACE);
     EXPECT_TRUE(clicks.empty());
     clearKeys = false;
-    Type(Qt::Key_Space);
+    Type(VK_SPACE);
     EXPECT_EQ(clicks, (std::vector<std::string>{"first"}));
     EXPECT_EQ(downs, (std::vector<Key>{{VK_SPACE, {}}, {VK_SPACE, {}}}));
 }
 
 TEST_F(KeyPreview, ReleaseRunsOnKeyUp)
 {
-    Type(Qt::Key_A, Qt::ShiftModifier);
+    Type('A', {ssShift});
     EXPECT_EQ(downs, (std::vector<Key>{{'A', {ssShift}}}));
     EXPECT_EQ(ups, (std::vector<Key>{{'A', {ssShift}}}));
-}
-
-TEST_F(KeyPreview, HeldKeyRepeatsItsPressOnly)
-{
-    // The window system sends a held key as repeated presses, each but the
-    // first after a release, all marked as repeats.
-    QWindow* window = form.Widget()->windowHandle();
-    const auto send = [window](QEvent::Type type, bool repeat) {
-        QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
-        QCoreApplication::sendEvent(window, &event);
-    };
-    send(QEvent::KeyPress, false);
-    for (int i = 0; i < 2; ++i) {
-        send(QEvent::KeyRelease, true);
-        send(QEvent::KeyPress, true);
-    }
-    send(QEvent::KeyRelease, false);
-    EXPECT_EQ(downs.size(), 3u);
-    EXPECT_EQ(ups, (std::vector<Key>{{VK_RIGHT, {}}}));
 }
 
 TEST_F(KeyPreview, WithoutKeyPreviewTheFormHearsNoKeys)
 {
     form.SetKeyPreview(false);
     first->SetFocus();
-    Type(Qt::Key_Right);
-    Type(Qt::Key_Space);
+    Type(VK_RIGHT);
+    Type(VK_SPACE);
     EXPECT_TRUE(downs.empty());
     EXPECT_TRUE(ups.empty());
     EXPECT_EQ(clicks, (std::vector<std::string>{"first"}));

@@ -1,4 +1,4 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/Image.h"
@@ -50,9 +50,10 @@ TEST_F(Ownership, ComponentFreedDirectlyLeavesItsOwner)
 }
 
 // As in the program: the form owns its panel, the panel owns the image it
-// shows.
+// shows; their native counterparts go with them.
 TEST_F(Ownership, FormFreesPanelWithItsImage)
 {
+    const std::size_t natives = NullPlatform().Controls().size();
     auto* form = new Logged<TForm>(nullptr, "form", log);
     auto* panel = new Logged<TPanel>(form, "panel", log);
     panel->SetParent(form);
@@ -61,8 +62,10 @@ TEST_F(Ownership, FormFreesPanelWithItsImage)
     image->SetAlign(alClient);
     form->Show();
     ProcessEvents();
+    ASSERT_EQ(NullPlatform().Controls().size(), natives + 3);
     delete form;
     EXPECT_EQ(log, (Log{"form", "panel", "image"}));
+    EXPECT_EQ(NullPlatform().Controls().size(), natives);
 }
 
 // The button is created before the panel it sits on, so the form frees the

@@ -1,7 +1,5 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/ScrollBar.h"
-
-#include <QScrollBar>
 
 namespace {
 
@@ -12,19 +10,11 @@ protected:
         bar.SetMin(-128);
         bar.SetMax(127);
         bar.SetLargeChange(5);
-        bar.OnScroll = [this](TObject*, TScrollCode code, std::int32_t& position) {
-            codes.push_back(code);
-            positions.push_back(position);
-            position += adjustment;
-        };
+        bar.OnScroll = [this](TObject*, TScrollCode code, std::int32_t&) { codes.push_back(code); };
     }
-
-    QScrollBar* Widget() { return static_cast<QScrollBar*>(bar.Widget()); }
 
     TScrollBar bar{nullptr};
     std::vector<TScrollCode> codes;
-    std::vector<std::int32_t> positions;
-    std::int32_t adjustment = 0;
 };
 
 TEST_F(ScrollBar, ClampsThePositionWithoutOnScroll)
@@ -34,27 +24,19 @@ TEST_F(ScrollBar, ClampsThePositionWithoutOnScroll)
         SCOPED_TRACE(set);
         bar.SetPosition(set);
         EXPECT_EQ(bar.Position(), expected);
-        EXPECT_EQ(Widget()->value(), expected);
     }
     EXPECT_TRUE(codes.empty());
 }
 
-TEST_F(ScrollBar, UserActionRunsOnScrollWithThePositionItLeadsTo)
+TEST_F(ScrollBar, NarrowingTheRangeMovesThePosition)
 {
-    bar.SetPosition(10);
-    Widget()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(codes, (std::vector<TScrollCode>{scPageDown}));
-    EXPECT_EQ(positions, (std::vector<std::int32_t>{15}));
-    EXPECT_EQ(bar.Position(), 15);
-}
-
-TEST_F(ScrollBar, HandlerDecidesThePosition)
-{
-    adjustment = 100;
-    Widget()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(codes, (std::vector<TScrollCode>{scLineUp}));
-    EXPECT_EQ(bar.Position(), 99);
-    EXPECT_EQ(Widget()->value(), 99);
+    bar.SetPosition(100);
+    bar.SetMax(50);
+    EXPECT_EQ(bar.Position(), 50);
+    bar.SetPosition(-100);
+    bar.SetMin(-20);
+    EXPECT_EQ(bar.Position(), -20);
+    EXPECT_TRUE(codes.empty());
 }
 
 } // namespace

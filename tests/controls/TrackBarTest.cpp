@@ -1,8 +1,6 @@
-#include "tests/support/ApplicationFixture.h"
+#include "tests/support/NullApplicationFixture.h"
 #include "vcl/controls/TrackBar.h"
 #include "vcl/core/Exceptions.h"
-
-#include <QSlider>
 
 namespace {
 
@@ -56,14 +54,6 @@ TEST_F(TrackBar, ErrorInOnChangeReachesTheCallerOfSetPosition)
     EXPECT_THROW(bar.SetPosition(32), EIntOverflow);
     EXPECT_EQ(bar.Position(), 32);
     EXPECT_TRUE(reports.empty());
-}
-
-TEST_F(TrackBar, UserMovingTheSliderRunsOnChange)
-{
-    auto* slider = static_cast<QSlider*>(bar.Widget());
-    slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(bar.Position(), 21);
-    EXPECT_EQ(seen, (std::vector<std::int32_t>{21}));
 }
 
 } // namespace

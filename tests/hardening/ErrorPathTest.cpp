@@ -1,4 +1,5 @@
 #include "tests/app/FormMainFixture.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -153,7 +154,7 @@ TEST_P(ErrorPath, ShowsTheMessageBoxAndTheProgramGoesOn)
     EXPECT_EQ(form->StripCount, strips >= 128 ? 1 : 2 * strips + 1);
 
     const std::int32_t afterKey = form->StripCount;
-    QTest::mouseClick(form->ButtonBegin->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form->ButtonBegin), Qt::LeftButton);
     EXPECT_EQ(form->StripCount, afterKey >= 128 ? 1 : 2 * afterKey + 1);
     EXPECT_EQ(form->ButtonBegin->Caption(), form->StripCount <= 1 ? "始め" : "次");
     EXPECT_EQ(boxes.size(), 1u);

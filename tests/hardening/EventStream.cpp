@@ -1,4 +1,5 @@
 #include "tests/hardening/EventStream.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include "app/FormMain.h"
 #include "plot/MyImageU.h"
@@ -117,7 +118,7 @@ std::string EventStream::HeldArrow()
     const Qt::Key key = Pick(arrows);
     const Qt::KeyboardModifiers modifiers = Chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;
     const int repeats = Between(2, 6);
-    QWindow* window = form_.Widget()->windowHandle();
+    QWindow* window = WidgetOf(form_)->windowHandle();
     for (int i = 0; i < repeats; ++i) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), i > 0);
         QCoreApplication::sendEvent(window, &press);
@@ -162,7 +163,7 @@ std::string EventStream::MouseMove()
 
 std::string EventStream::Wheel()
 {
-    QWidget* widget = form_.Image->Widget();
+    QWidget* widget = WidgetOf(*form_.Image);
     const QPoint at = AnyPoint();
     const QPoint angle(Chance(0.2) ? Between(-240, 240) : 0, Chance(0.5) ? 120 : -120);
     QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), angle, held_, AnyModifiers(), Qt::NoScrollPhase, false);
@@ -190,7 +191,7 @@ std::string EventStream::MouseRelease()
 
 std::string EventStream::BeginPress()
 {
-    QTest::mouseClick(form_.ButtonBegin->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form_.ButtonBegin), Qt::LeftButton);
     return "press of the begin button";
 }
 
@@ -209,7 +210,7 @@ std::string EventStream::ResizeByWindowManager()
 {
     const int width = Chance(0.2) ? Between(1, 40) : Between(1, largestWidth);
     const int height = Chance(0.2) ? Between(1, 40) : Between(1, largestHeight);
-    form_.Widget()->windowHandle()->resize(width, height);
+    WidgetOf(form_)->windowHandle()->resize(width, height);
     return "window resized to " + std::to_string(width) + " x " + std::to_string(height);
 }
 
@@ -223,19 +224,19 @@ std::string EventStream::ChangeState()
         return "window state set to " + std::to_string(state);
     }
     const Qt::WindowState state = Pick(windowStates);
-    form_.Widget()->windowHandle()->setWindowState(state);
+    WidgetOf(form_)->windowHandle()->setWindowState(state);
     return "window manager state " + Hex(state);
 }
 
 std::string EventStream::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(form_.Widget()->windowHandle(), key, modifiers);
+    QTest::keyClick(WidgetOf(form_)->windowHandle(), key, modifiers);
     return "key " + Describe(key, modifiers);
 }
 
 std::string EventStream::Mouse(int type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* widget = form_.Image->Widget();
+    QWidget* widget = WidgetOf(*form_.Image);
     const QPoint at = AnyPoint();
     const auto eventType = static_cast<QEvent::Type>(type);
     QMouseEvent event(eventType, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held_, modifiers);

@@ -1,5 +1,6 @@
 #include "tests/app/FormMainFixture.h"
 #include "tests/hardening/EventStream.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,8 +68,8 @@ protected:
         ASSERT_EQ(images, 1);
         ASSERT_EQ(image->Canvas()->Width(), bitmapWidth);
         ASSERT_EQ(image->Canvas()->Height(), bitmapHeight);
-        ASSERT_EQ(form->ClientWidth(), form->Widget()->width());
-        ASSERT_EQ(form->ClientHeight(), form->Widget()->height());
+        ASSERT_EQ(form->ClientWidth(), WidgetOf(*form)->width());
+        ASSERT_EQ(form->ClientHeight(), WidgetOf(*form)->height());
         // An error ends a redraw halfway and nothing is rolled back, so the
         // view is only held to its rule while none has come.
         if (errorsSeen.empty()) {
@@ -142,7 +143,7 @@ TEST_F(EventStreamRun, SurvivesEverythingAndKeepsItsState)
 
     // The program still answers a press as it should.
     const std::int32_t strips = form->StripCount;
-    QTest::mouseClick(form->ButtonBegin->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form->ButtonBegin), Qt::LeftButton);
     if (reports.empty()) {
         EXPECT_EQ(form->StripCount, strips >= 128 ? 1 : 2 * strips + 1);
     }

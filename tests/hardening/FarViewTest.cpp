@@ -1,4 +1,5 @@
 #include "tests/app/FormMainFixture.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ TEST_P(FarViews, DrawNothingOnTheBitmapAndTheFigureComesBack)
     const TPoint home = AxesOrigin();
     PanTo(GetParam().x, GetParam().y);
     for (int press = 0; press < 9; ++press) {
-        QTest::mouseClick(form->ButtonBegin->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*form->ButtonBegin), Qt::LeftButton);
         EXPECT_TRUE(AllWhite()) << "strip count " << form->StripCount;
     }
     PanTo(0, 0);
@@ -60,7 +61,7 @@ TEST_P(FarViews, DrawNothingOnTheBitmapAndTheFigureComesBack)
         EXPECT_EQ(report.text, "範囲チェックエラー.");
 
     reports.clear();
-    QTest::mouseClick(form->ButtonBegin->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form->ButtonBegin), Qt::LeftButton);
     EXPECT_EQ(AxesOrigin(), home);
     EXPECT_EQ(Pixel(home), clBlack);
     EXPECT_TRUE(reports.empty());

@@ -1,4 +1,5 @@
 #include "tests/app/FormMainFixture.h"
+#include "tests/support/QtWidgetOf.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -12,7 +13,7 @@ protected:
     void Pans(int count)
     {
         for (int i = 0; i < count; ++i) {
-            QTest::keyClick(form->Widget()->windowHandle(), i % 2 ? Qt::Key_Left : Qt::Key_Right);
+            QTest::keyClick(WidgetOf(*form)->windowHandle(), i % 2 ? Qt::Key_Left : Qt::Key_Right);
             QCoreApplication::processEvents();
         }
     }

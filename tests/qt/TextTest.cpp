@@ -1,4 +1,4 @@
-#include "PixelSet.h"
+#include "tests/graphics/PixelSet.h"
 
 #include "vcl/graphics/Canvas.h"
 #include "vcl/platform/qt/FontMap.h"

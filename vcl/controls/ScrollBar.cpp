@@ -1,7 +1,5 @@
 #include "vcl/controls/ScrollBar.h"
 
-// The program's scroll bars are never shown, so they have no native
-// counterpart and no user to operate them: OnScroll never runs.
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner)
 {
     SetTabStop(true);

@@ -10,8 +10,9 @@ enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTra
 // The handler may change scrollPos, the position the bar then takes.
 using TScrollEvent = std::function<void(TObject* sender, TScrollCode scrollCode, std::int32_t& scrollPos)>;
 
-// A scroll bar. Position stays within Min..Max. OnScroll runs only when the
-// user operates the bar, never when the position is set from code.
+// A scroll bar. Position stays within Min..Max. OnScroll would run only
+// when the user operates the bar, never when the position is set from
+// code; the platforms show no scroll bar, so it never runs.
 class TScrollBar : public TWinControl {
 public:
     explicit TScrollBar(TComponent* owner);

@@ -1,7 +1,5 @@
 #include "vcl/controls/TrackBar.h"
 
-// The program's track bar is never shown, so it has no native counterpart:
-// its position and its change event are all it is.
 TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner)
 {
     SetTabStop(true);

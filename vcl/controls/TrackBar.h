@@ -7,8 +7,9 @@ enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 enum TTickStyle { tsNone, tsAuto, tsManual };
 
-// A track bar. Position stays within Min..Max; whenever it changes, from
-// code or by the user, OnChange runs, inside SetPosition when set from code.
+// A track bar. Position stays within Min..Max; whenever it changes, OnChange
+// runs, inside SetPosition. The platforms show no track bar, so it is all
+// logic: nothing but code moves it.
 class TTrackBar : public TWinControl {
 public:
     explicit TTrackBar(TComponent* owner);

@@ -1,6 +1,7 @@
 #include "vcl/platform/qt/QtImage.h"
 
 #include "vcl/platform/qt/InputMap.h"
+#include "vcl/platform/qt/QtRaster.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -25,9 +26,7 @@ protected:
         QPainter painter(this);
         QRegion uncovered = event->region();
         if (const TRaster* bitmap = image_->bitmap_) {
-            const QImage shown(reinterpret_cast<const uchar*>(bitmap->Bits), bitmap->Width, bitmap->Height,
-                bitmap->Stride * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
-            painter.drawImage(0, 0, shown);
+            painter.drawImage(0, 0, ImageOver(*bitmap));
             uncovered -= QRect(0, 0, bitmap->Width, bitmap->Height);
         }
         const QColor background = ToQColor(image_->background_);

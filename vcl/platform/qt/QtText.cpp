@@ -1,6 +1,7 @@
 #include "vcl/platform/qt/QtText.h"
 
 #include "vcl/platform/qt/FontMap.h"
+#include "vcl/platform/qt/QtRaster.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,8 +32,7 @@ public:
 
     void Draw(const TRaster& target, std::int32_t x, std::int32_t y, const std::string& text, std::uint32_t pixel) const override
     {
-        QImage image(reinterpret_cast<uchar*>(target.Bits), target.Width, target.Height,
-            target.Stride * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+        QImage image = ImageOver(target);
         QPainter painter(&image);
         painter.setFont(font_);
         painter.setPen(QColor::fromRgb(pixel));
