@@ -2,12 +2,13 @@
 the labels' text boxes, where each build's own text engine draws."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import ORIGIN_FROM_CENTRE, SCALE, PageTest, export  # noqa: E402
+from page import NATIVE, ORIGIN_FROM_CENTRE, SCALE, PageTest, export  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -58,7 +59,38 @@ def mismatches(width, height, shown, expected, boxes):
     return out
 
 
+def reading_table(counts):
+    """The native build's table for reading: n, the left sum and F(b) − F(a)
+    for each count, as it prints them."""
+    out = subprocess.run([NATIVE, "--table", "--format", "markdown", "--strips", ",".join(map(str, counts))], check=True,
+                         stdout=subprocess.PIPE, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), text=True).stdout
+    rows = [[cell.strip() for cell in line.strip("|").split("|")] for line in out.splitlines()[2:]]
+    return {int(row[0]): (row[2], row[3]) for row in rows}
+
+
 class Figure(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        if not NATIVE or not os.path.exists(NATIVE):
+            raise RuntimeError("TEISEKIBUN_NATIVE names no program: " + NATIVE)
+        super().setUpClass()
+
+    def description(self):
+        return self.page.run("return document.querySelector('canvas.image').getAttribute('aria-label')")
+
+    def test_the_drawing_says_in_words_what_the_table_gives_for_each_count(self):
+        table = reading_table([1, 3, 7])
+        self.assertEqual(self.page.run("return document.querySelector('canvas.image').getAttribute('role')"), "img")
+        self.assertEqual(self.description(), "短冊 0 本：左端の和 Σ f(xᵢ)·w ＝ 0、F(b) − F(a) ＝ %s" % table[1][1])
+        for n in (1, 3, 7):
+            ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+            self.page.settle()
+            self.assertEqual(self.description(), "短冊 %d 本：左端の和 Σ f(xᵢ)·w ＝ %s、F(b) − F(a) ＝ %s" % ((n,) + table[n]))
+        # A pan redraws, and says so too.
+        ActionChains(self.page.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.page.settle()
+        self.assertTrue(self.description().startswith("短冊 15 本："), self.description())
+
     def test_start_up_seven_and_255_strips_equal_the_native_pictures(self):
         width, height = self.page.image_size()
         centre = self.page.image_centre()

@@ -9,4 +9,6 @@ public:
 
     void SetBitmap(const TRaster* bitmap) override;
     void Repaint(const TRect& rect) override;
+    // The canvas's text for screen readers, as an image's.
+    void SetDescription(const std::string& text) override { web_image_description(Id(), text.c_str()); }
 };

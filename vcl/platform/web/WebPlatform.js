@@ -234,6 +234,9 @@ var LibraryWebPlatform = {
       el.addEventListener('pointermove', function(e) { WebDom.pointer(el, e, 2); });
       el.addEventListener('pointerup', function(e) { WebDom.pointer(el, e, 3); });
       el.addEventListener('pointercancel', function(e) { WebDom.pointer(el, e, 3); });
+      // The drawing takes no focus and no selection from a press, and has
+      // no menu: it is no control of its own on the desktop either.
+      el.addEventListener('mousedown', function(e) { e.preventDefault(); });
       el.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     }
     return id;
@@ -406,6 +409,13 @@ var LibraryWebPlatform = {
     canvas.dirtyRect = [l, t, r, b];
     WebDom.dirty.add(id);
     WebDom.requestFrame();
+  },
+
+  web_image_description__deps: ['$WebDom'],
+  web_image_description: function(id, text) {
+    var canvas = WebDom.node(id);
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', UTF8ToString(text));
   },
 
   web_message_box__deps: ['$WebDom'],
