@@ -229,7 +229,9 @@ var LibraryWebPlatform = {
     if (kind === 3) {
       el.width = 0;
       el.height = 0;
-      el.context = el.getContext('2d', {alpha: false});
+      // Transparent where the bitmap does not reach, so that the image's
+      // colour shows there.
+      el.context = el.getContext('2d');
       el.addEventListener('pointerdown', function(e) { WebDom.pointer(el, e, 0); });
       el.addEventListener('pointermove', function(e) { WebDom.pointer(el, e, 2); });
       el.addEventListener('pointerup', function(e) { WebDom.pointer(el, e, 3); });
@@ -349,7 +351,11 @@ var LibraryWebPlatform = {
     el.maximized = state === 2;
     if (!el.maximized && el.restored)
       WebDom.place(el, el.restored[0], el.restored[1], el.restored[2], el.restored[3]);
-    setTimeout(function() {
+    // The window tells of its new state as soon as the caller is done, as
+    // a window manager would. It is on the screen at the page's next
+    // frame, which comes only after what is queued now: what the layer
+    // posts on its exposure is drawn in that frame.
+    queueMicrotask(function() {
       if (WebDom.node(id) !== el)
         return;
       _web_on_state(id, el.maximized ? 2 : 0);
@@ -357,9 +363,9 @@ var LibraryWebPlatform = {
         WebDom.reportViewport();
       else if (el.restored)
         _web_on_moved(id, el.restored[0], el.restored[1], el.restored[0] + el.restored[2], el.restored[1] + el.restored[3], 0);
-      if (first)
-        requestAnimationFrame(function() { if (WebDom.node(id) === el) _web_on_exposed(id); });
-    }, 0);
+      if (first && WebDom.node(id) === el)
+        _web_on_exposed(id);
+    });
   },
 
   web_window_hide__deps: ['$WebDom'],
@@ -385,12 +391,12 @@ var LibraryWebPlatform = {
   web_image_bitmap__deps: ['$WebDom'],
   web_image_bitmap: function(id, bits, stride, width, height) {
     var canvas = WebDom.node(id);
+    if (canvas.bits)
+      canvas.context.clearRect(0, 0, canvas.width, canvas.height);
     canvas.bits = bits;
     canvas.stride = stride;
     canvas.bitsWidth = width;
     canvas.bitsHeight = height;
-    canvas.context.fillStyle = canvas.style.backgroundColor || '#fff';
-    canvas.context.fillRect(0, 0, canvas.width, canvas.height);
     WebDom.repaintAll(canvas);
   },
 
