@@ -5,6 +5,7 @@ target_link_libraries(teisekibun PRIVATE app vcl_platform)
 add_web_page(teisekibun)
 
 if(TEISEKIBUN_TESTS)
+  add_subdirectory(bench/web)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -26,7 +26,8 @@ int web_viewport_height();
 void web_panel_bevel(int id, int bevel);
 void web_button_default(int id, bool isDefault);
 void web_image_bitmap(int id, const std::uint32_t* bits, int stride, int width, int height);
-void web_image_repaint(int id, int left, int top, int right, int bottom);
+// dirty: left, top, right, bottom and whether it waits, which the page clears.
+void web_image_repaint(int id, std::int32_t* dirty);
 void web_image_description(int id, const char* text);
 void web_message_box(const char* caption, const char* text, int icon);
 void web_post();

@@ -1,5 +1,7 @@
 #include "vcl/platform/web/WebImage.h"
 
+#include <algorithm>
+
 void TWebImage::SetBitmap(const TRaster* bitmap)
 {
     if (bitmap)
@@ -10,5 +12,13 @@ void TWebImage::SetBitmap(const TRaster* bitmap)
 
 void TWebImage::Repaint(const TRect& rect)
 {
-    web_image_repaint(Id(), rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (dirty_.Waiting) {
+        dirty_.Left = std::min(dirty_.Left, rect.Left);
+        dirty_.Top = std::min(dirty_.Top, rect.Top);
+        dirty_.Right = std::max(dirty_.Right, rect.Right);
+        dirty_.Bottom = std::max(dirty_.Bottom, rect.Bottom);
+        return;
+    }
+    dirty_ = {rect.Left, rect.Top, rect.Right, rect.Bottom, 1};
+    web_image_repaint(Id(), &dirty_.Left);
 }

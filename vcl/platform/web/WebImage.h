@@ -11,4 +11,16 @@ public:
     void Repaint(const TRect& rect) override;
     // The canvas's text for screen readers, as an image's.
     void SetDescription(const std::string& text) override { web_image_description(Id(), text.c_str()); }
+
+private:
+    // The rectangle to show anew at the page's next frame, gathered here:
+    // the layer repaints after every drawing call. The page reads it and
+    // clears Waiting.
+    struct TDirty {
+        std::int32_t Left = 0;
+        std::int32_t Top = 0;
+        std::int32_t Right = 0;
+        std::int32_t Bottom = 0;
+        std::int32_t Waiting = 0;
+    } dirty_;
 };

@@ -75,10 +75,9 @@ var LibraryWebPlatform = {
       WebDom.frameRequested = false;
       WebDom.dirty.forEach(function(id) {
         var canvas = WebDom.node(id);
-        var r = canvas && canvas.dirtyRect;
+        var r = canvas && WebDom.takeDirty(canvas);
         if (!r || !canvas.bits)
           return;
-        canvas.dirtyRect = null;
         var l = Math.max(r[0], 0), t = Math.max(r[1], 0);
         var right = Math.min(r[2], canvas.bitsWidth, canvas.width), bottom = Math.min(r[3], canvas.bitsHeight, canvas.height);
         if (right <= l || bottom <= t)
@@ -90,9 +89,26 @@ var LibraryWebPlatform = {
     },
 
     repaintAll: function(canvas) {
-      canvas.dirtyRect = [0, 0, canvas.width, canvas.height];
+      canvas.whole = true;
       WebDom.dirty.add(canvas.nativeId);
       WebDom.requestFrame();
+    },
+
+    // What to show anew: the whole canvas after a change of its own, and
+    // the rectangle the layer's image gathered in its memory (left, top,
+    // right, bottom, and whether it waits), which waits no more.
+    takeDirty: function(canvas) {
+      var r = null;
+      var at = canvas.dirtyAt >> 2;
+      if (at && HEAP32[at + 4]) {
+        r = [HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]];
+        HEAP32[at + 4] = 0;
+      }
+      if (canvas.whole) {
+        canvas.whole = false;
+        r = [0, 0, canvas.width, canvas.height];
+      }
+      return r;
     },
 
     key: function(e) {
@@ -290,12 +306,13 @@ var LibraryWebPlatform = {
   web_set_text__deps: ['$WebDom'],
   web_set_text: function(id, text) {
     var el = WebDom.node(id);
-    if (el.kind === 'window')
-      document.title = UTF8ToString(text);
-    else if (el.caption)
-      el.caption.textContent = UTF8ToString(text);
-    else if (el.kind === 'button')
-      el.textContent = UTF8ToString(text);
+    // A redraw sets the button's caption each time, mostly to what it was.
+    var s = UTF8ToString(text);
+    var shown = el.kind === 'window' ? document : el.caption || (el.kind === 'button' ? el : null);
+    if (shown === document && document.title !== s)
+      document.title = s;
+    else if (shown && shown !== document && shown.textContent !== s)
+      shown.textContent = s;
   },
 
   web_set_font__deps: ['$WebDom'],
@@ -401,18 +418,9 @@ var LibraryWebPlatform = {
   },
 
   web_image_repaint__deps: ['$WebDom'],
-  web_image_repaint: function(id, l, t, r, b) {
+  web_image_repaint: function(id, dirty) {
     var canvas = WebDom.node(id);
-    // Called at every drawing call: the rectangles gather in place.
-    var d = canvas.dirtyRect;
-    if (d) {
-      d[0] = Math.min(d[0], l);
-      d[1] = Math.min(d[1], t);
-      d[2] = Math.max(d[2], r);
-      d[3] = Math.max(d[3], b);
-      return;
-    }
-    canvas.dirtyRect = [l, t, r, b];
+    canvas.dirtyAt = dirty;
     WebDom.dirty.add(id);
     WebDom.requestFrame();
   },
@@ -420,8 +428,10 @@ var LibraryWebPlatform = {
   web_image_description__deps: ['$WebDom'],
   web_image_description: function(id, text) {
     var canvas = WebDom.node(id);
+    var s = UTF8ToString(text);
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', UTF8ToString(text));
+    if (canvas.getAttribute('aria-label') !== s)
+      canvas.setAttribute('aria-label', s);
   },
 
   web_message_box__deps: ['$WebDom'],

@@ -13,7 +13,12 @@ TWebTextFace::TWebTextFace(const TFontSpec& font)
 
 std::int32_t TWebTextFace::Width(const std::string& text) const
 {
-    return web_text_width(face_.Family, pixelHeight_, style_, text.c_str());
+    const auto known = widths_.find(text);
+    if (known != widths_.end())
+        return known->second;
+    const std::int32_t width = web_text_width(face_.Family, pixelHeight_, style_, text.c_str());
+    widths_.emplace(text, width);
+    return width;
 }
 
 void TWebTextFace::Draw(const TRaster& target, std::int32_t x, std::int32_t y, const std::string& text, std::uint32_t pixel) const

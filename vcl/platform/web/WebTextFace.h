@@ -2,6 +2,9 @@
 #include "vcl/platform/TextEngine.h"
 #include "vcl/platform/web/WebFaces.h"
 
+#include <string>
+#include <unordered_map>
+
 // One embedded face at one size and style. The line's measures come from
 // the face's own metrics; widths from the browser, each character's
 // advance rounded to whole pixels.
@@ -20,4 +23,6 @@ private:
     int style_;
     std::int32_t ascent_;
     std::int32_t height_;
+    // A label is measured twice a drawing, the same at every redraw.
+    mutable std::unordered_map<std::string, std::int32_t> widths_;
 };
