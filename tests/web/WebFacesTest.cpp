@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,11 @@ struct FaceCase {
     std::int32_t ascent;
     std::int32_t height;
 };
+
+void PrintTo(const FaceCase& c, std::ostream* out)
+{
+    *out << c.name << " at " << c.pixelHeight << " pixels";
+}
 
 class WebFaceMeasures : public ::testing::TestWithParam<FaceCase> {};
 
@@ -32,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Layout, WebFaceMeasures,
     ::testing::Values(FaceCase{"ＭＳ Ｐゴシック", 16, "IPAPGothic", 14, 17}, FaceCase{"ＭＳ Ｐゴシック", 11, "IPAPGothic", 10, 12},
         FaceCase{"ＭＳ ゴシック", 13, "IPAGothic", 11, 14}, FaceCase{"ＭＳ ゴシック", 16, "IPAGothic", 14, 17},
         FaceCase{"ＭＳ Ｐ明朝", 21, "IPAPMincho", 18, 23}, FaceCase{"ＭＳ 明朝", 16, "IPAMincho", 14, 18},
-        FaceCase{"明朝", 16, "IPAMincho", 14, 18}, FaceCase{"明朝", 25, "IPAMincho", 22, 28}));
+        FaceCase{"明朝", 16, "IPAMincho", 14, 18}, FaceCase{"明朝", 25, "IPAMincho", 22, 28}),
+    [](const ::testing::TestParamInfo<FaceCase>& info) {
+        return std::string(info.param.family) + std::to_string(info.param.pixelHeight) + "_" + std::to_string(info.index);
+    });
 
 TEST(WebFaces, OtherNamesFallBackToTheProportionalGothic)
 {
