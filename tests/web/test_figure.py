@@ -68,6 +68,13 @@ def reading_table(counts):
     return {int(row[0]): (row[2], row[3]) for row in rows}
 
 
+def ink(width, shown, box):
+    """The dark pixels inside a box: the page's own glyphs."""
+    left, top, right, bottom = box
+    return sum(1 for y in range(top, bottom) for x in range(left, right)
+               if 0 <= x < width and max(shown[(y * width + x) * 4:(y * width + x) * 4 + 3]) < 128)
+
+
 class Figure(PageTest):
     @classmethod
     def setUpClass(cls):
@@ -107,8 +114,12 @@ class Figure(PageTest):
                 self.page.shot("figure-%d" % n)
                 shown_width, shown_height, shown = self.page.canvas_pixels()
                 self.assertEqual((shown_width, shown_height), (width, height))
-                wrong = mismatches(width, height, shown, pictures[n], text_boxes(origin, n))
+                boxes = text_boxes(origin, n)
+                wrong = mismatches(width, height, shown, pictures[n], boxes)
                 self.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
+                # Inside them the page's text engine has drawn each label.
+                for (name, *_), box in zip(LABELS, boxes):
+                    self.assertGreater(ink(width, shown, box), 20, "the label %s at %s" % (name, box))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ var LibraryWebPlatform = {
     // A text's advances by font and character, made at the start (the
     // library's objects are written out as source, which a Map is not).
     widths: null,
+    // Texts' glyphs by font, ascent and text.
+    coverage: null,
     scratch: null,
     messages: [],
     // The images whose bitmaps changed since the last frame.
@@ -21,6 +23,9 @@ var LibraryWebPlatform = {
     posted: null,
     suppressFocus: false,
     lastDown: null,
+    // Counts the changes of the elements' places, after which an image
+    // finds its place on the page anew.
+    layout: 0,
 
     node: function(id) { return WebDom.nodes[id]; },
 
@@ -46,6 +51,7 @@ var LibraryWebPlatform = {
     },
 
     place: function(el, l, t, w, h) {
+      ++WebDom.layout;
       el.style.left = l + 'px';
       el.style.top = t + 'px';
       el.style.width = Math.max(w, 0) + 'px';
@@ -131,8 +137,13 @@ var LibraryWebPlatform = {
       // whose step failed does not fail again at every move.
       if (WebDom.ended || !e.isPrimary || document.querySelector('dialog[open]'))
         return;
-      var r = canvas.getBoundingClientRect();
-      var x = Math.floor(e.clientX - r.left), y = Math.floor(e.clientY - r.top);
+      // Asking the page for the canvas's place at every move would lay out
+      // the page anew after each redraw.
+      if (canvas.placedAt !== WebDom.layout) {
+        canvas.place = canvas.getBoundingClientRect();
+        canvas.placedAt = WebDom.layout;
+      }
+      var x = Math.floor(e.clientX - canvas.place.left), y = Math.floor(e.clientY - canvas.place.top);
       var shift = WebDom.shift(e);
       if (e.pointerType === 'touch')
         shift |= 4;
@@ -185,6 +196,39 @@ var LibraryWebPlatform = {
       return WebDom.scratch;
     },
 
+    // A text's glyphs as coverage over its box and a margin of pad pixels
+    // around it, for the glyphs that reach beyond the box: drawn one by one
+    // on a scratch canvas at the advances that measure the text.
+    glyphs: function(font, s, ascent, height, pad) {
+      var key = font + '\u0000' + ascent + '\u0000' + s;
+      var glyphs = WebDom.coverage.get(key);
+      if (glyphs)
+        return glyphs;
+      var width = 0;
+      for (var ch of s)
+        width += WebDom.advance(font, ch);
+      var w = width + 2 * pad, h = height + 2 * pad;
+      var ctx = WebDom.scratchContext(w, h);
+      ctx.clearRect(0, 0, w, h);
+      ctx.font = font;
+      ctx.fillStyle = '#000';
+      var pen = pad;
+      for (var ch of s) {
+        ctx.fillText(ch, pen, pad + ascent);
+        pen += WebDom.advance(font, ch);
+      }
+      var data = ctx.getImageData(0, 0, w, h).data;
+      var alpha = new Uint8Array(w * h);
+      for (var i = 0; i < alpha.length; ++i)
+        alpha[i] = data[i * 4 + 3];
+      // A program that drew ever new texts would not fill the memory.
+      if (WebDom.coverage.size >= 256)
+        WebDom.coverage.clear();
+      glyphs = {pad: pad, w: w, h: h, alpha: alpha};
+      WebDom.coverage.set(key, glyphs);
+      return glyphs;
+    },
+
     post: function() {
       if (!WebDom.posted) {
         WebDom.posted = new MessageChannel();
@@ -197,6 +241,7 @@ var LibraryWebPlatform = {
   web_start__deps: ['$WebDom'],
   web_start: function() {
     WebDom.widths = new Map();
+    WebDom.coverage = new Map();
     WebDom.dirty = new Set();
     addEventListener('keydown', function(e) { WebDom.key(e); }, true);
     addEventListener('keyup', function(e) { WebDom.key(e); }, true);
@@ -291,6 +336,7 @@ var LibraryWebPlatform = {
   web_set_visible__deps: ['$WebDom'],
   web_set_visible: function(id, visible) {
     var el = WebDom.node(id);
+    ++WebDom.layout;
     el.style.display = visible ? (el.kind === 'panel' ? 'flex' : 'block') : 'none';
   },
 
@@ -362,6 +408,7 @@ var LibraryWebPlatform = {
     var el = WebDom.node(id);
     var first = el.style.display === 'none' && !el.shown;
     el.shown = true;
+    ++WebDom.layout;
     el.style.display = 'block';
     // The page is the screen: a maximised window fills the viewport, and
     // a page cannot be minimised, so that state shows as the restored one.
@@ -462,40 +509,24 @@ var LibraryWebPlatform = {
     return width;
   },
 
-  // The glyphs go onto a scratch canvas, one by one at the advances that
-  // measure the text, and their coverage is blended into the bitmap.
+  // The text's coverage, made once for its face, blended into the bitmap
+  // in the pixel's colour: a label is the same at every redraw, only its
+  // place changes.
   web_text_draw__deps: ['$WebDom'],
   web_text_draw: function(family, px, style, text, ascent, height, bits, stride, rasterWidth, rasterHeight, x, y, pixel) {
-    var font = WebDom.font(UTF8ToString(family), px, style);
-    var s = UTF8ToString(text);
-    var pad = Math.ceil(px / 2);
-    var width = 0;
-    for (var ch of s)
-      width += WebDom.advance(font, ch);
-    var left = x - pad, top = y - pad;
+    var glyphs = WebDom.glyphs(WebDom.font(UTF8ToString(family), px, style), UTF8ToString(text), ascent, height, Math.ceil(px / 2));
+    var left = x - glyphs.pad, top = y - glyphs.pad;
     var x0 = Math.max(left, 0), y0 = Math.max(top, 0);
-    var x1 = Math.min(x + width + pad, rasterWidth), y1 = Math.min(y + height + pad, rasterHeight);
-    if (x1 <= x0 || y1 <= y0)
-      return;
-    var w = x1 - x0, h = y1 - y0;
-    var ctx = WebDom.scratchContext(w, h);
-    ctx.clearRect(0, 0, w, h);
-    ctx.font = font;
-    ctx.fillStyle = '#000';
-    var pen = x - x0;
-    for (var ch of s) {
-      ctx.fillText(ch, pen, y - y0 + ascent);
-      pen += WebDom.advance(font, ch);
-    }
-    var coverage = ctx.getImageData(0, 0, w, h).data;
-    var heap = HEAPU8;
+    var x1 = Math.min(left + glyphs.w, rasterWidth), y1 = Math.min(top + glyphs.h, rasterHeight);
+    var heap = HEAPU8, alpha = glyphs.alpha;
     var r = pixel & 255, g = (pixel >> 8) & 255, b = (pixel >> 16) & 255;
-    for (var row = 0; row < h; ++row) {
-      var at = bits + ((y0 + row) * stride + x0) * 4;
-      for (var col = 0, c = row * w * 4 + 3; col < w; ++col, at += 4, c += 4) {
-        var a = coverage[c] / 255;
+    for (var row = y0; row < y1; ++row) {
+      var at = bits + (row * stride + x0) * 4;
+      for (var col = x0, c = (row - top) * glyphs.w + x0 - left; col < x1; ++col, at += 4, ++c) {
+        var a = alpha[c];
         if (!a)
           continue;
+        a /= 255;
         // Stored values are truncated: adding a half rounds.
         heap[at] += (r - heap[at]) * a + 0.5;
         heap[at + 1] += (g - heap[at + 1]) * a + 0.5;
