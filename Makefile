@@ -2,6 +2,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PACKAGE_BUILD ?= build-package
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Each stage of the suite's run, timed when STAGE_TIMES names a file.
@@ -9,6 +10,7 @@ TIMED = bash $(CURDIR)/scripts/timed.sh
 
 .PHONY: all deps test-deps package-deps configure program build run test test-asan bench screenshots package install uninstall clean
 .PHONY: windows-deps windows windows-zip test-windows
+.PHONY: web-deps web test-web web-suite bench-web
 
 all: build
 
@@ -42,6 +44,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS) -LE windows
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-windows
+	@$(MAKE) --no-print-directory web-suite
 
 test-asan: test-deps
 	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
@@ -50,6 +53,7 @@ test-asan: test-deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@$(MAKE) --no-print-directory bench-web
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)/app/teisekibun docs
@@ -95,4 +99,32 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip
+
+# The browser: the program as one HTML file that works offline. A new tree
+# leaves the tests out, and one that has them keeps them.
+WEB_CMAKE = cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake
+
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web: web-deps
+	@$(WEB_CMAKE) $(if $(wildcard $(WEB_BUILD)/CMakeCache.txt),,-DTEISEKIBUN_TESTS=OFF) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun
+	@echo "made $(WEB_BUILD)/teisekibun.html ($$(stat -c %s $(WEB_BUILD)/teisekibun.html) bytes)"
+
+# The platform-free suites under node, and the page in headless Chromium
+# held against the Linux build's pictures and numbers.
+test-web: build
+	@$(MAKE) --no-print-directory web-suite
+
+web-suite:
+	@$(TIMED) "web configure" $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+	@$(TIMED) "web build" cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && $(TIMED) "web suite" ctest --output-on-failure -j $(JOBS)
+
+# The page's redraw and drag step against the Linux build's, and its start.
+bench-web: build
+	@$(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun web_bench
+	@/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD) $(BUILD)/bench/figure_bench

@@ -1,6 +1,7 @@
 // The window's figure, drawn on its image, and the strip count's cycle.
 #include "app/FormMain.h"
 
+#include "app/FigureDescription.h"
 #include "app/IntegralFigure.h"
 #include "app/Strips.h"
 #include "plot/MyImageU.h"
@@ -20,6 +21,7 @@ void TFormMain::ButtonBeginClick(TObject*)
 {
     DrawIntegrandFigure(StripCount);
     DrawPrimitiveFigure(StripCount);
+    Image->SetDescription(FigureDescription(StripCount));
     StripCount = NextStripCount(StripCount);
     ButtonBegin->SetCaption(StripCount <= 1 ? "始め" : "次");
 }

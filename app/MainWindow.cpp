@@ -5,7 +5,7 @@
 
 TFormMain* FormMain = nullptr;
 
-int RunMainWindow(int& argc, char** argv, const std::string& iconFile)
+void RunMainWindow(int& argc, char** argv, const std::string& iconFile)
 {
     Application->Initialize(argc, argv);
     // The name task bars group the window under, that of the menu entry.
@@ -14,5 +14,4 @@ int RunMainWindow(int& argc, char** argv, const std::string& iconFile)
         Application->SetIconFile(iconFile);
     Application->CreateForm(FormMain);
     Application->Run();
-    return 0;
 }

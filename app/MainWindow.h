@@ -3,11 +3,10 @@
 
 class TFormMain;
 
-// The main window, once RunMainWindow has created it.
+// The program's main window, made by RunMainWindow.
 extern TFormMain* FormMain;
 
-// The program's window, the same on every platform: starts the
-// application, creates FormMain from its layout and runs the loop until
-// the window is closed. An icon file, if one is named, is every window's
-// icon. Returns the program's exit status.
-int RunMainWindow(int& argc, char** argv, const std::string& iconFile);
+// The program's window: initialises the application, creates FormMain and
+// runs the loop until the window closes. The windows get the icon of the
+// file given, unless it is empty.
+void RunMainWindow(int& argc, char** argv, const std::string& iconFile);

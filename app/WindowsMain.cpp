@@ -7,5 +7,6 @@ int wmain(int, wchar_t**)
     char name[] = "teisekibun";
     char* arguments[] = {name, nullptr};
     int count = 1;
-    return RunMainWindow(count, arguments, {});
+    RunMainWindow(count, arguments, {});
+    return 0;
 }

@@ -27,5 +27,6 @@ int main(int argc, char** argv)
     // Any argument asks for one of the modes beside the window.
     if (argc > 1)
         return RunCommandLine(argc, argv);
-    return RunMainWindow(argc, argv, IconBesideTheProgram());
+    RunMainWindow(argc, argv, IconBesideTheProgram());
+    return 0;
 }

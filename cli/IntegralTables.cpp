@@ -1,6 +1,6 @@
 #include "cli/IntegralTables.h"
 
-#include "cli/StripSums.h"
+#include "app/StripSums.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #   install-deps.sh            what building and running the program needs
 #   install-deps.sh --package  that, and what making the Debian package needs
 #   install-deps.sh --windows  what cross-building the Windows program needs
+#   install-deps.sh --web      what building the page for the browser needs
 #   install-deps.sh --test     all that, and what the tests and benchmarks need
 set -euo pipefail
 
@@ -28,13 +29,20 @@ windows=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 imagema
 # sources in libgtest-dev, and the IPA fonts stand in for the Windows faces.
 windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool x11-utils fonts-ipafont-gothic fonts-ipafont-mincho)
 
+# The page: emscripten (its system libraries come with it) and fonttools
+# with brotli for the faces' woff2 subsets; its tests: GoogleTest's sources
+# for the browser build, and headless Chromium with its driver.
+web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho)
+web_test=(googletest chromium chromium-driver python3-selenium)
+
 packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --package) packages+=("${package[@]}") ;;
   --windows) packages=("${windows[@]}") ;;
-  --test) packages+=("${package[@]}" "${test[@]}" "${windows[@]}" "${windows_test[@]}") ;;
-  *) echo "usage: install-deps.sh [--package | --windows | --test]" >&2; exit 2 ;;
+  --web) packages=("${web[@]}") ;;
+  --test) packages+=("${package[@]}" "${test[@]}" "${windows[@]}" "${windows_test[@]}" "${web[@]}" "${web_test[@]}") ;;
+  *) echo "usage: install-deps.sh [--package | --windows | --web | --test]" >&2; exit 2 ;;
 esac
 
 missing=()

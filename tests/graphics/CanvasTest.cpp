@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,13 +41,22 @@ TEST(Canvas, StartsWhiteWithTheDefaultTools)
     EXPECT_EQ(canvas.PenPos, (TPoint{0, 0}));
 }
 
+// The bitmap's bytes in the order the platform shows them, alpha set: B,
+// G, R, A as a DIB section and a QImage hold them; R, G, B, A as a
+// canvas's image data does.
+#if TEISEKIBUN_RGBA_PIXELS
+constexpr std::uint8_t shownBytes[] = {0x99, 0x66, 0x33, 0xFF};
+#else
+constexpr std::uint8_t shownBytes[] = {0x33, 0x66, 0x99, 0xFF};
+#endif
+
 TEST(Canvas, PixelsKeepTheirChannels)
 {
     TCanvas canvas(4, 4);
     canvas.SetPixel(1, 2, 0x00336699);
     EXPECT_EQ(canvas.Pixel(1, 2), 0x00336699u);
-    // In the bitmap as a 32-bit word: blue in the low byte, alpha set.
-    EXPECT_EQ(canvas.Bitmap().Row(2)[1], 0xFF996633u);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&canvas.Bitmap().Row(2)[1]);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 4), std::vector<std::uint8_t>(std::begin(shownBytes), std::end(shownBytes)));
     canvas.SetPixel(2, 2, clBtnFace);
     EXPECT_EQ(canvas.Pixel(2, 2), 0xF0F0F0u);
 }

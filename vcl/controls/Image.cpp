@@ -24,6 +24,14 @@ void TImage::InitNative()
 {
     TControl::InitNative();
     NativeImage()->SetBitmap(canvas_ ? &canvas_->Bitmap() : nullptr);
+    NativeImage()->SetDescription(description_);
+}
+
+void TImage::SetDescription(std::string description)
+{
+    description_ = std::move(description);
+    if (NativeImage())
+        NativeImage()->SetDescription(description_);
 }
 
 // Where the bitmap does not reach, the parent's colour shows.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
@@ -23,6 +24,10 @@ public:
     TCanvas* Canvas();
     bool HasBitmap() const { return canvas_ != nullptr; }
 
+    // What the image shows, in words, for screen readers.
+    const std::string& Description() const { return description_; }
+    void SetDescription(std::string description);
+
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
@@ -39,4 +44,5 @@ private:
     void CanvasChanged();
 
     std::unique_ptr<TCanvas> canvas_;
+    std::string description_;
 };

@@ -7,7 +7,8 @@
 #include <cstring>
 
 // The scanlines of a 32-bit bitmap as the rasterisers write them: pixels are
-// 0xFFRRGGBB words, Stride words apart from one row to the next.
+// 32-bit words in the order the platform shows them, Stride words apart from
+// one row to the next.
 struct TRaster {
     std::uint32_t* Bits = nullptr;
     std::int64_t Stride = 0;
@@ -21,6 +22,20 @@ struct TRaster {
     }
 };
 
+#if TEISEKIBUN_RGBA_PIXELS
+// 0xFFBBGGRR words, the R, G, B, A bytes of a canvas's image data: TColor
+// with the alpha set.
+constexpr std::uint32_t PixelOf(TColor rgb)
+{
+    return 0xFF000000u | (rgb & 0xFFFFFFu);
+}
+
+constexpr TColor ColorOf(std::uint32_t pixel)
+{
+    return pixel & 0xFFFFFFu;
+}
+#else
+// 0xFFRRGGBB words, the B, G, R, A bytes of a DIB section and a QImage.
 // TColor keeps red in the low byte, the bitmap in the third.
 constexpr std::uint32_t PixelOf(TColor rgb)
 {
@@ -31,6 +46,7 @@ constexpr TColor ColorOf(std::uint32_t pixel)
 {
     return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
 }
+#endif
 
 // Fills pixels [x0, x1) of row y; the caller has clipped the span. White,
 // the usual clearing colour, is one repeated byte and goes as a memset;

@@ -106,6 +106,9 @@ public:
     // Shows the bitmap's rectangle anew, at the latest when the loop next
     // comes round.
     virtual void Repaint(const TRect& rect) = 0;
+    // What the bitmap shows, in words, for screen readers; a platform
+    // without them leaves it.
+    virtual void SetDescription([[maybe_unused]] const std::string& text) {}
 };
 
 class TPlatform {

@@ -1,4 +1,4 @@
-#include "cli/StripSums.h"
+#include "app/StripSums.h"
 
 #include "app/IntegralFunctions.h"
 #include "app/Strips.h"

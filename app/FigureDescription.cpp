@@ -1,0 +1,32 @@
+#include "app/FigureDescription.h"
+
+#include "app/StripSums.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Six significant digits in fixed notation, as the reading table rounds;
+// the point is a point whatever the locale says.
+std::string Reading(double value)
+{
+    if (value == 0)
+        return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(5 - magnitude, 0, 20), value);
+    std::string text = buffer;
+    std::replace_if(text.begin(), text.end(), [](char c) { return c != '-' && (c < '0' || c > '9'); }, '.');
+    return text;
+}
+
+} // namespace
+
+std::string FigureDescription(std::int32_t n)
+{
+    const TStripSums sums(n);
+    return "短冊 " + std::to_string(n) + " 本：左端の和 Σ f(xᵢ)·w ＝ " + Reading(sums.LeftSum()) + "、F(b) − F(a) ＝ " +
+        Reading(TStripSums::Exact());
+}

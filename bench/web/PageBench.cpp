@@ -1,0 +1,47 @@
+// The program's window in the page, with the redraw and the drag step of
+// figure_bench timed inside the page, for page_bench.py.
+#include "app/FormMain.h"
+#include "app/MainWindow.h"
+#include "plot/MyImageU.h"
+
+#include <emscripten.h>
+
+extern "C" {
+
+// Milliseconds a redraw with the given strip count takes, the mean of the
+// given number.
+EMSCRIPTEN_KEEPALIVE double bench_redraw(int strips, int count)
+{
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        FormMain->StripCount = strips;
+        FormMain->Redraw();
+    }
+    return (emscripten_get_now() - start) / count;
+}
+
+// A drag under way from (500, 500), as figure_bench's drag step starts; the
+// page's moves then come as pointer events.
+EMSCRIPTEN_KEEPALIVE void bench_start_drag()
+{
+    FormMain->Dragging = true;
+    FormMain->LastMouseX = 500;
+    FormMain->LastMouseY = 500;
+}
+
+EMSCRIPTEN_KEEPALIVE int bench_image_width()
+{
+    return FormMain->Image ? FormMain->Image->Width() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int bench_image_height()
+{
+    return FormMain->Image ? FormMain->Image->Height() : 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    RunMainWindow(argc, argv, {});
+    return 0;
+}

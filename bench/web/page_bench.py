@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""The page against the Linux build, in one run on one machine.
+
+page_bench.py WEB_BUILD FIGURE_BENCH
+
+- the redraw at 255 strips in the page (headless Chromium) against
+  figure_bench's Redraw/255, both on a drawing area of 1784 x 1037;
+- one Ctrl-drag step in the page, from the pointer event to the canvas
+  holding the new bitmap, against the page's redraw alone;
+- the time from navigation to the first figure on the canvas.
+"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
+from browser import Browser  # noqa: E402
+
+STARTS = 10
+
+# Records when the drawing's canvas first gets the bitmap, from the start of
+# the navigation.
+FIRST_FIGURE = """
+    (function() {
+        var put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function() {
+            if (!window.firstFigure && this.canvas.classList.contains('image'))
+                window.firstFigure = performance.now();
+            return put.apply(this, arguments);
+        };
+    })();
+"""
+
+# Moves of a drag under way, as pointer events on the canvas at (501, 499)
+# and (499, 501) in turn, each followed by the page's canvas update.
+DRAG_STEPS = """
+    var count = arguments[0], withUpdate = arguments[1];
+    var canvas = document.querySelector('canvas.image'), r = canvas.getBoundingClientRect();
+    _bench_start_drag();
+    var start = performance.now();
+    for (var i = 0; i < count; ++i) {
+        var step = i % 2 ? -1 : 1;
+        canvas.dispatchEvent(new PointerEvent('pointermove', {clientX: r.left + 500 + step, clientY: r.top + 500 - step,
+            isPrimary: true, pointerId: 1, pointerType: 'mouse', ctrlKey: true, buttons: 1}));
+        if (withUpdate)
+            WebDom.frame();
+    }
+    return (performance.now() - start) / count;
+"""
+
+
+def native(figure_bench):
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run([figure_bench, "--benchmark_filter=Redraw/255|DragStep", "--benchmark_out=" + out.name,
+                        "--benchmark_out_format=json", "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        report = json.load(out)
+    times = {}
+    for b in report["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
+            times[b["run_name"]] = b["real_time"] * scale
+    return times["Redraw/255"], times["DragStep"]
+
+
+def median_of(browser, script, *args, runs=5):
+    return statistics.median(browser.run(script, *args) for _ in range(runs))
+
+
+def page(web_build):
+    with Browser() as b:
+        outer = b.run("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+        b.driver.set_window_size(1920 + outer[0], 1080 + outer[1])
+        b.open(os.path.join(web_build, "bench", "web", "web_bench.html"))
+        b.wait_for("return typeof _bench_image_width == 'function' && _bench_image_width() > 0")
+        size = b.run("return [_bench_image_width(), _bench_image_height()]")
+        if size != [1784, 1037]:
+            sys.exit("page_bench.py: the drawing area is %d x %d, not 1784 x 1037" % tuple(size))
+        # Enough rounds first for the engine to have compiled the code fully.
+        b.run("_bench_redraw(255, 100)")
+        redraw = median_of(b, "return _bench_redraw(255, 100)")
+        b.run(DRAG_STEPS, 200, True)
+        drag = median_of(b, DRAG_STEPS, 200, True)
+        drag_alone = median_of(b, DRAG_STEPS, 200, False)
+
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FIGURE})
+        starts = []
+        for _ in range(STARTS):
+            b.driver.get("about:blank")
+            b.open(os.path.join(web_build, "teisekibun.html"))
+            starts.append(b.wait_for("return window.firstFigure"))
+    return redraw, drag, drag_alone, starts
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: page_bench.py WEB_BUILD FIGURE_BENCH")
+    native_redraw, native_drag = native(sys.argv[2])
+    redraw, drag, drag_alone, starts = page(sys.argv[1])
+    print("== the page against the Linux build (medians; drawing area 1784 x 1037)")
+    print("  redraw at 255 strips, native      %8.3f ms" % native_redraw)
+    print("  redraw at 255 strips, page        %8.3f ms   %5.2f x native   (goal: at most 2 x)" % (redraw, redraw / native_redraw))
+    print("  drag step with the canvas update  %8.3f ms   %5.2f x the page's redraw   (goal: at most 2 x)" % (drag, drag / redraw))
+    print("  drag step without it              %8.3f ms   %5.2f x the page's redraw" % (drag_alone, drag_alone / redraw))
+    print("  drag step, native                 %8.3f ms   %5.2f x the native redraw" % (native_drag, native_drag / native_redraw))
+    print("  navigation to the first figure    %8.0f ms   (median of %d; %0.f to %0.f; goal: under 500 ms)"
+          % (statistics.median(starts), len(starts), min(starts), max(starts)))
+
+
+if __name__ == "__main__":
+    main()

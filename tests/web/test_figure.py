@@ -1,0 +1,126 @@
+"""The page's figure against the native build's, pixel for pixel outside
+the labels' text boxes, where each build's own text engine draws."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from page import NATIVE, ORIGIN_FROM_CENTRE, SCALE, PageTest, export  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+# The labels of the figure: the world point, the offsets, the text's box
+# as the desktop measures it in the label font (明朝 at 25 pixels, 28
+# high), and from which strip count on it is drawn.
+LABEL_HEIGHT = 28
+LABELS = [
+    ("O", 0, 0, -2, -2, 13, 0),
+    ("f", 5, 35 / 24, 2, -2, 438, 0),
+    ("a", 1, 0, 0, -1, 13, 0),
+    ("b", 4.5, 0, 0, -1, 13, 0),
+    ("F", 5, -179 / 72, 2, -2, 516, 0),
+    ("C", 0, -7, -5, -1, 13, 0),
+    ("F(a)", 0, -487 / 72, -2, 0, 52, 129),
+    ("F(b)", 0, -3.203125, -2, 0, 52, 129),
+]
+# Antialiased edges may reach a pixel beyond the box.
+MARGIN = 1
+
+
+def text_boxes(origin, n):
+    """The labels' boxes for n strips, placed as the figure places them."""
+    boxes = []
+    for _, x, y, dx, dy, width, drawn_from in LABELS:
+        if n < drawn_from:
+            continue
+        px = origin[0] + round(SCALE * x)
+        py = origin[1] - round(SCALE * y)
+        left = px + dx if dx > 0 else px - width + dx if dx < 0 else px - width // 2
+        top = py - dy if dy < 0 else py - LABEL_HEIGHT - dy if dy > 0 else py - LABEL_HEIGHT // 2
+        boxes.append((left - MARGIN, top - MARGIN, left + width + MARGIN, top + LABEL_HEIGHT + MARGIN))
+    return boxes
+
+
+def mismatches(width, height, shown, expected, boxes):
+    """The pixels outside the boxes whose colours differ."""
+    out = []
+    stride = width * 4
+    for y in range(height):
+        row = slice(y * stride, (y + 1) * stride)
+        if shown[row] == expected[row]:
+            continue
+        for x in range(width):
+            i = y * stride + x * 4
+            if shown[i:i + 3] != expected[i:i + 3] and not any(l <= x < r and t <= y < b for l, t, r, b in boxes):
+                out.append((x, y, shown[i:i + 3].hex(), expected[i:i + 3].hex()))
+    return out
+
+
+def reading_table(counts):
+    """The native build's table for reading: n, the left sum and F(b) − F(a)
+    for each count, as it prints them."""
+    out = subprocess.run([NATIVE, "--table", "--format", "markdown", "--strips", ",".join(map(str, counts))], check=True,
+                         stdout=subprocess.PIPE, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), text=True).stdout
+    rows = [[cell.strip() for cell in line.strip("|").split("|")] for line in out.splitlines()[2:]]
+    return {int(row[0]): (row[2], row[3]) for row in rows}
+
+
+def ink(width, shown, box):
+    """The dark pixels inside a box: the page's own glyphs."""
+    left, top, right, bottom = box
+    return sum(1 for y in range(top, bottom) for x in range(left, right)
+               if 0 <= x < width and max(shown[(y * width + x) * 4:(y * width + x) * 4 + 3]) < 128)
+
+
+class Figure(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        if not NATIVE or not os.path.exists(NATIVE):
+            raise RuntimeError("TEISEKIBUN_NATIVE names no program: " + NATIVE)
+        super().setUpClass()
+
+    def description(self):
+        return self.page.run("return document.querySelector('canvas.image').getAttribute('aria-label')")
+
+    def test_the_drawing_says_in_words_what_the_table_gives_for_each_count(self):
+        table = reading_table([1, 3, 7])
+        self.assertEqual(self.page.run("return document.querySelector('canvas.image').getAttribute('role')"), "img")
+        self.assertEqual(self.description(), "短冊 0 本：左端の和 Σ f(xᵢ)·w ＝ 0、F(b) − F(a) ＝ %s" % table[1][1])
+        for n in (1, 3, 7):
+            ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+            self.page.settle()
+            self.assertEqual(self.description(), "短冊 %d 本：左端の和 Σ f(xᵢ)·w ＝ %s、F(b) − F(a) ＝ %s" % ((n,) + table[n]))
+        # A pan redraws, and says so too.
+        ActionChains(self.page.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.page.settle()
+        self.assertTrue(self.description().startswith("短冊 15 本："), self.description())
+
+    def test_start_up_seven_and_255_strips_equal_the_native_pictures(self):
+        width, height = self.page.image_size()
+        centre = self.page.image_centre()
+        origin = (centre[0] + ORIGIN_FROM_CENTRE[0], centre[1] + ORIGIN_FROM_CENTRE[1])
+        self.assertEqual(self.page.axes_origin(), origin)
+        with tempfile.TemporaryDirectory() as folder:
+            pictures = export(width, height, [0, 7, 255], folder)
+        # Enter draws the next count each time: 1, 3, 7; then 15 to 255.
+        for n, enters in ((0, 0), (7, 3), (255, 5)):
+            with self.subTest(n=n):
+                for _ in range(enters):
+                    ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+                self.page.settle()
+                self.page.shot("figure-%d" % n)
+                shown_width, shown_height, shown = self.page.canvas_pixels()
+                self.assertEqual((shown_width, shown_height), (width, height))
+                boxes = text_boxes(origin, n)
+                wrong = mismatches(width, height, shown, pictures[n], boxes)
+                self.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
+                # Inside them the page's text engine has drawn each label.
+                for (name, *_), box in zip(LABELS, boxes):
+                    self.assertGreater(ink(width, shown, box), 20, "the label %s at %s" % (name, box))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,539 @@
+// The page's side of the browser platform: DOM elements for the native
+// controls, the canvas that shows an image's bitmap, text through the
+// Canvas 2D API, the message box, and the events that go back to the
+// layer. Every listener returns at once; the layer's handlers run to their
+// end inside it, and the canvas is refreshed on the next animation frame.
+
+var LibraryWebPlatform = {
+  $WebDom: {
+    nodes: [],
+    windowId: 0,
+    ended: false,
+    // A text's advances by font and character, made at the start (the
+    // library's objects are written out as source, which a Map is not).
+    widths: null,
+    // Texts' glyphs by font, ascent and text.
+    coverage: null,
+    scratch: null,
+    messages: [],
+    // The images whose bitmaps changed since the last frame.
+    dirty: null,
+    frameRequested: false,
+    resizeRequested: false,
+    posted: null,
+    suppressFocus: false,
+    lastDown: null,
+    // Counts the changes of the elements' places, after which an image
+    // finds its place on the page anew.
+    layout: 0,
+
+    node: function(id) { return WebDom.nodes[id]; },
+
+    cssColor: function(rgb) {
+      // TColor is 0x00BBGGRR.
+      return 'rgb(' + (rgb & 255) + ',' + ((rgb >> 8) & 255) + ',' + ((rgb >> 16) & 255) + ')';
+    },
+
+    font: function(family, px, style) {
+      return (style & 2 ? 'italic ' : '') + (style & 1 ? 'bold ' : '') + px + 'px "' + family + '"';
+    },
+
+    // Shift, Alt, Ctrl, then the buttons held: the layer's TShiftState
+    // members in their order, one bit each.
+    shift: function(e) {
+      var bits = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
+      var held = e.buttons === undefined ? 0 : e.buttons;
+      return bits | (held & 1 ? 8 : 0) | (held & 2 ? 16 : 0) | (held & 4 ? 32 : 0);
+    },
+
+    viewport: function() {
+      return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    },
+
+    place: function(el, l, t, w, h) {
+      ++WebDom.layout;
+      el.style.left = l + 'px';
+      el.style.top = t + 'px';
+      el.style.width = Math.max(w, 0) + 'px';
+      el.style.height = Math.max(h, 0) + 'px';
+    },
+
+    reportViewport: function() {
+      var id = WebDom.windowId;
+      var root = id && WebDom.node(id);
+      if (!root || !root.maximized || WebDom.ended)
+        return;
+      var size = WebDom.viewport();
+      WebDom.place(root, 0, 0, size[0], size[1]);
+      _web_on_moved(id, 0, 0, size[0], size[1], 2);
+    },
+
+    requestFrame: function() {
+      if (WebDom.frameRequested)
+        return;
+      WebDom.frameRequested = true;
+      requestAnimationFrame(WebDom.frame);
+    },
+
+    // The bitmaps' changed rectangles go to their canvases once a frame,
+    // straight from the wasm memory: the bitmap's bytes are the canvas's.
+    frame: function() {
+      WebDom.frameRequested = false;
+      WebDom.dirty.forEach(function(id) {
+        var canvas = WebDom.node(id);
+        var r = canvas && WebDom.takeDirty(canvas);
+        if (!r || !canvas.bits)
+          return;
+        var l = Math.max(r[0], 0), t = Math.max(r[1], 0);
+        var right = Math.min(r[2], canvas.bitsWidth, canvas.width), bottom = Math.min(r[3], canvas.bitsHeight, canvas.height);
+        if (right <= l || bottom <= t)
+          return;
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, canvas.bits, canvas.stride * 4 * canvas.bitsHeight);
+        canvas.context.putImageData(new ImageData(bytes, canvas.stride, canvas.bitsHeight), 0, 0, l, t, right - l, bottom - t);
+      });
+      WebDom.dirty.clear();
+    },
+
+    repaintAll: function(canvas) {
+      canvas.whole = true;
+      WebDom.dirty.add(canvas.nativeId);
+      WebDom.requestFrame();
+    },
+
+    // What to show anew: the whole canvas after a change of its own, and
+    // the rectangle the layer's image gathered in its memory (left, top,
+    // right, bottom, and whether it waits), which waits no more.
+    takeDirty: function(canvas) {
+      var r = null;
+      var at = canvas.dirtyAt >> 2;
+      if (at && HEAP32[at + 4]) {
+        r = [HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]];
+        HEAP32[at + 4] = 0;
+      }
+      if (canvas.whole) {
+        canvas.whole = false;
+        r = [0, 0, canvas.width, canvas.height];
+      }
+      return r;
+    },
+
+    key: function(e) {
+      var id = WebDom.windowId;
+      if (!id || WebDom.ended || document.querySelector('dialog[open]'))
+        return;
+      // 229: a key the input method is still composing.
+      if (!e.keyCode || e.keyCode === 229)
+        return;
+      // A held key repeats its press, not its release.
+      var goesOn = _web_on_key(id, e.type === 'keyup', e.keyCode, WebDom.shift(e));
+      if (!goesOn)
+        e.preventDefault();
+    },
+
+    // Pointer events on an image. A touch has no Ctrl key: one finger pans
+    // as the Ctrl-drag does.
+    pointer: function(canvas, e, action) {
+      // While the message box is open no input reaches the window: a drag
+      // whose step failed does not fail again at every move.
+      if (WebDom.ended || !e.isPrimary || document.querySelector('dialog[open]'))
+        return;
+      // Asking the page for the canvas's place at every move would lay out
+      // the page anew after each redraw.
+      if (canvas.placedAt !== WebDom.layout) {
+        canvas.place = canvas.getBoundingClientRect();
+        canvas.placedAt = WebDom.layout;
+      }
+      var x = Math.floor(e.clientX - canvas.place.left), y = Math.floor(e.clientY - canvas.place.top);
+      var shift = WebDom.shift(e);
+      if (e.pointerType === 'touch')
+        shift |= 4;
+      var button = e.button === 2 ? 1 : (e.button === 1 ? 2 : 0);
+      if (action === 0) {
+        canvas.setPointerCapture(e.pointerId);
+        var last = WebDom.lastDown;
+        if (last && last.button === button && e.timeStamp - last.time < 500 && Math.abs(last.x - x) <= 4 && Math.abs(last.y - y) <= 4) {
+          action = 1;
+          WebDom.lastDown = null;
+        } else {
+          WebDom.lastDown = {button: button, time: e.timeStamp, x: x, y: y};
+        }
+      }
+      _web_on_mouse(canvas.nativeId, action, button, shift, x, y);
+    },
+
+    showMessage: function() {
+      var box = document.getElementById('message-box');
+      if (box.open || !WebDom.messages.length)
+        return;
+      var m = WebDom.messages.shift();
+      document.getElementById('message-caption').textContent = m.caption;
+      document.getElementById('message-text').textContent = m.text;
+      box.dataset.icon = m.icon ? 'warning' : 'stop';
+      box.showModal();
+      document.getElementById('message-ok').focus();
+    },
+
+    advance: function(font, ch) {
+      var key = font + '\u0000' + ch;
+      var width = WebDom.widths.get(key);
+      if (width === undefined) {
+        var ctx = WebDom.scratchContext(1, 1);
+        ctx.font = font;
+        width = Math.round(ctx.measureText(ch).width);
+        WebDom.widths.set(key, width);
+      }
+      return width;
+    },
+
+    scratchContext: function(w, h) {
+      if (!WebDom.scratch)
+        WebDom.scratch = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+      var canvas = WebDom.scratch.canvas;
+      if (canvas.width < w || canvas.height < h) {
+        canvas.width = Math.max(canvas.width, w);
+        canvas.height = Math.max(canvas.height, h);
+      }
+      return WebDom.scratch;
+    },
+
+    // A text's glyphs as coverage over its box and a margin of pad pixels
+    // around it, for the glyphs that reach beyond the box: drawn one by one
+    // on a scratch canvas at the advances that measure the text.
+    glyphs: function(font, s, ascent, height, pad) {
+      var key = font + '\u0000' + ascent + '\u0000' + s;
+      var glyphs = WebDom.coverage.get(key);
+      if (glyphs)
+        return glyphs;
+      var width = 0;
+      for (var ch of s)
+        width += WebDom.advance(font, ch);
+      var w = width + 2 * pad, h = height + 2 * pad;
+      var ctx = WebDom.scratchContext(w, h);
+      ctx.clearRect(0, 0, w, h);
+      ctx.font = font;
+      ctx.fillStyle = '#000';
+      var pen = pad;
+      for (var ch of s) {
+        ctx.fillText(ch, pen, pad + ascent);
+        pen += WebDom.advance(font, ch);
+      }
+      var data = ctx.getImageData(0, 0, w, h).data;
+      var alpha = new Uint8Array(w * h);
+      for (var i = 0; i < alpha.length; ++i)
+        alpha[i] = data[i * 4 + 3];
+      // A program that drew ever new texts would not fill the memory.
+      if (WebDom.coverage.size >= 256)
+        WebDom.coverage.clear();
+      glyphs = {pad: pad, w: w, h: h, alpha: alpha};
+      WebDom.coverage.set(key, glyphs);
+      return glyphs;
+    },
+
+    post: function() {
+      if (!WebDom.posted) {
+        WebDom.posted = new MessageChannel();
+        WebDom.posted.port1.onmessage = function() { _web_on_posted(); };
+      }
+      WebDom.posted.port2.postMessage(0);
+    },
+  },
+
+  web_start__deps: ['$WebDom'],
+  web_start: function() {
+    WebDom.widths = new Map();
+    WebDom.coverage = new Map();
+    WebDom.dirty = new Set();
+    addEventListener('keydown', function(e) { WebDom.key(e); }, true);
+    addEventListener('keyup', function(e) { WebDom.key(e); }, true);
+    addEventListener('resize', function() {
+      if (WebDom.resizeRequested)
+        return;
+      WebDom.resizeRequested = true;
+      requestAnimationFrame(function() {
+        WebDom.resizeRequested = false;
+        WebDom.reportViewport();
+      });
+    });
+    var box = document.getElementById('message-box');
+    box.addEventListener('close', function() { setTimeout(WebDom.showMessage, 0); });
+    document.getElementById('message-ok').addEventListener('click', function() { box.close(); });
+    document.getElementById('restart').addEventListener('click', function() { location.reload(); });
+  },
+
+  web_create__deps: ['$WebDom'],
+  web_create: function(kind, parentId) {
+    var tags = ['div', 'div', 'button', 'canvas'];
+    var el = document.createElement(tags[kind]);
+    var id = WebDom.nodes.length || 1;
+    WebDom.nodes[id] = el;
+    el.nativeId = id;
+    el.kind = ['window', 'panel', 'button', 'image'][kind];
+    el.className = el.kind;
+    el.style.display = 'none';
+    if (kind === 0) {
+      el.tabIndex = -1;
+      WebDom.windowId = WebDom.windowId || id;
+      document.getElementById('windows').appendChild(el);
+    } else {
+      WebDom.node(parentId).appendChild(el);
+    }
+    if (kind === 1) {
+      // The caption has an element of its own, beside the children.
+      el.caption = document.createElement('span');
+      el.appendChild(el.caption);
+    }
+    if (kind === 2) {
+      el.type = 'button';
+      el.addEventListener('click', function() { _web_on_clicked(id); });
+      el.addEventListener('focus', function() { if (!WebDom.suppressFocus) _web_on_focused(id); });
+    }
+    if (kind === 3) {
+      el.width = 0;
+      el.height = 0;
+      // Transparent where the bitmap does not reach, so that the image's
+      // colour shows there.
+      el.context = el.getContext('2d');
+      el.addEventListener('pointerdown', function(e) { WebDom.pointer(el, e, 0); });
+      el.addEventListener('pointermove', function(e) { WebDom.pointer(el, e, 2); });
+      el.addEventListener('pointerup', function(e) { WebDom.pointer(el, e, 3); });
+      el.addEventListener('pointercancel', function(e) { WebDom.pointer(el, e, 3); });
+      // The drawing takes no focus and no selection from a press, and has
+      // no menu: it is no control of its own on the desktop either.
+      el.addEventListener('mousedown', function(e) { e.preventDefault(); });
+      el.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    }
+    return id;
+  },
+
+  web_destroy__deps: ['$WebDom'],
+  web_destroy: function(id) {
+    var el = WebDom.node(id);
+    if (el && el.parentNode)
+      el.parentNode.removeChild(el);
+    WebDom.nodes[id] = undefined;
+    WebDom.dirty.delete(id);
+    if (WebDom.windowId === id)
+      WebDom.windowId = 0;
+  },
+
+  web_set_bounds__deps: ['$WebDom'],
+  web_set_bounds: function(id, l, t, w, h) {
+    var el = WebDom.node(id);
+    if (el.kind === 'window') {
+      el.restored = [l, t, w, h];
+      if (el.maximized)
+        return;
+    }
+    WebDom.place(el, l, t, w, h);
+    if (el.kind === 'image' && (el.width !== Math.max(w, 0) || el.height !== Math.max(h, 0))) {
+      // A canvas forgets its pixels when it changes size.
+      el.width = Math.max(w, 0);
+      el.height = Math.max(h, 0);
+      WebDom.repaintAll(el);
+    }
+  },
+
+  web_set_visible__deps: ['$WebDom'],
+  web_set_visible: function(id, visible) {
+    var el = WebDom.node(id);
+    ++WebDom.layout;
+    el.style.display = visible ? (el.kind === 'panel' ? 'flex' : 'block') : 'none';
+  },
+
+  web_set_enabled__deps: ['$WebDom'],
+  web_set_enabled: function(id, enabled) {
+    var el = WebDom.node(id);
+    if (el.kind === 'button')
+      el.disabled = !enabled;
+    else
+      el.classList.toggle('disabled', !enabled);
+  },
+
+  web_set_text__deps: ['$WebDom'],
+  web_set_text: function(id, text) {
+    var el = WebDom.node(id);
+    // A redraw sets the button's caption each time, mostly to what it was.
+    var s = UTF8ToString(text);
+    var shown = el.kind === 'window' ? document : el.caption || (el.kind === 'button' ? el : null);
+    if (shown === document && document.title !== s)
+      document.title = s;
+    else if (shown && shown !== document && shown.textContent !== s)
+      shown.textContent = s;
+  },
+
+  web_set_font__deps: ['$WebDom'],
+  web_set_font: function(id, family, px, style, rgb) {
+    var el = WebDom.node(id);
+    el.style.font = WebDom.font(UTF8ToString(family), px, style);
+    var lines = [];
+    if (style & 4)
+      lines.push('underline');
+    if (style & 8)
+      lines.push('line-through');
+    el.style.textDecoration = lines.length ? lines.join(' ') : 'none';
+    el.style.color = WebDom.cssColor(rgb);
+  },
+
+  web_set_color__deps: ['$WebDom'],
+  web_set_color: function(id, rgb) {
+    WebDom.node(id).style.backgroundColor = WebDom.cssColor(rgb);
+  },
+
+  web_set_hint__deps: ['$WebDom'],
+  web_set_hint: function(id, hint) {
+    var text = UTF8ToString(hint);
+    var el = WebDom.node(id);
+    if (text)
+      el.title = text;
+    else
+      el.removeAttribute('title');
+  },
+
+  // The layer moves the focus on Tab itself; the tab index only tells
+  // screen readers and the browser which controls take it.
+  web_set_tab_stop__deps: ['$WebDom'],
+  web_set_tab_stop: function(id, tabStop) {
+    WebDom.node(id).tabIndex = tabStop ? 0 : -1;
+  },
+
+  web_focus__deps: ['$WebDom'],
+  web_focus: function(id, byKeyboard) {
+    WebDom.suppressFocus = true;
+    WebDom.node(id).focus({preventScroll: true, focusVisible: !!byKeyboard});
+    WebDom.suppressFocus = false;
+  },
+
+  web_window_show__deps: ['$WebDom'],
+  web_window_show: function(id, state) {
+    var el = WebDom.node(id);
+    var first = el.style.display === 'none' && !el.shown;
+    el.shown = true;
+    ++WebDom.layout;
+    el.style.display = 'block';
+    // The page is the screen: a maximised window fills the viewport, and
+    // a page cannot be minimised, so that state shows as the restored one.
+    el.maximized = state === 2;
+    if (!el.maximized && el.restored)
+      WebDom.place(el, el.restored[0], el.restored[1], el.restored[2], el.restored[3]);
+    // The window tells of its new state as soon as the caller is done, as
+    // a window manager would. It is on the screen at the page's next
+    // frame, which comes only after what is queued now: what the layer
+    // posts on its exposure is drawn in that frame.
+    queueMicrotask(function() {
+      if (WebDom.node(id) !== el)
+        return;
+      _web_on_state(id, el.maximized ? 2 : 0);
+      if (el.maximized)
+        WebDom.reportViewport();
+      else if (el.restored)
+        _web_on_moved(id, el.restored[0], el.restored[1], el.restored[0] + el.restored[2], el.restored[1] + el.restored[3], 0);
+      if (first && WebDom.node(id) === el)
+        _web_on_exposed(id);
+    });
+  },
+
+  web_window_hide__deps: ['$WebDom'],
+  web_window_hide: function(id) {
+    WebDom.node(id).style.display = 'none';
+  },
+
+  web_viewport_width__deps: ['$WebDom'],
+  web_viewport_width: function() { return WebDom.viewport()[0]; },
+  web_viewport_height__deps: ['$WebDom'],
+  web_viewport_height: function() { return WebDom.viewport()[1]; },
+
+  web_panel_bevel__deps: ['$WebDom'],
+  web_panel_bevel: function(id, bevel) {
+    WebDom.node(id).dataset.bevel = ['none', 'lowered', 'raised', 'none'][bevel];
+  },
+
+  web_button_default__deps: ['$WebDom'],
+  web_button_default: function(id, isDefault) {
+    WebDom.node(id).classList.toggle('default', !!isDefault);
+  },
+
+  web_image_bitmap__deps: ['$WebDom'],
+  web_image_bitmap: function(id, bits, stride, width, height) {
+    var canvas = WebDom.node(id);
+    if (canvas.bits)
+      canvas.context.clearRect(0, 0, canvas.width, canvas.height);
+    canvas.bits = bits;
+    canvas.stride = stride;
+    canvas.bitsWidth = width;
+    canvas.bitsHeight = height;
+    WebDom.repaintAll(canvas);
+  },
+
+  web_image_repaint__deps: ['$WebDom'],
+  web_image_repaint: function(id, dirty) {
+    var canvas = WebDom.node(id);
+    canvas.dirtyAt = dirty;
+    WebDom.dirty.add(id);
+    WebDom.requestFrame();
+  },
+
+  web_image_description__deps: ['$WebDom'],
+  web_image_description: function(id, text) {
+    var canvas = WebDom.node(id);
+    var s = UTF8ToString(text);
+    canvas.setAttribute('role', 'img');
+    if (canvas.getAttribute('aria-label') !== s)
+      canvas.setAttribute('aria-label', s);
+  },
+
+  web_message_box__deps: ['$WebDom'],
+  web_message_box: function(caption, text, icon) {
+    WebDom.messages.push({caption: UTF8ToString(caption), text: UTF8ToString(text), icon: icon});
+    WebDom.showMessage();
+  },
+
+  web_post__deps: ['$WebDom'],
+  web_post: function() { WebDom.post(); },
+
+  web_quit__deps: ['$WebDom'],
+  web_quit: function() {
+    WebDom.ended = true;
+    document.getElementById('windows').style.display = 'none';
+    document.getElementById('ended').hidden = false;
+    document.getElementById('restart').focus();
+  },
+
+  // A text is as wide as its characters' advances, each rounded to whole
+  // pixels, as a hinting rasteriser lays them.
+  web_text_width__deps: ['$WebDom'],
+  web_text_width: function(family, px, style, text) {
+    var font = WebDom.font(UTF8ToString(family), px, style);
+    var width = 0;
+    for (var ch of UTF8ToString(text))
+      width += WebDom.advance(font, ch);
+    return width;
+  },
+
+  // The text's coverage, made once for its face, blended into the bitmap
+  // in the pixel's colour: a label is the same at every redraw, only its
+  // place changes.
+  web_text_draw__deps: ['$WebDom'],
+  web_text_draw: function(family, px, style, text, ascent, height, bits, stride, rasterWidth, rasterHeight, x, y, pixel) {
+    var glyphs = WebDom.glyphs(WebDom.font(UTF8ToString(family), px, style), UTF8ToString(text), ascent, height, Math.ceil(px / 2));
+    var left = x - glyphs.pad, top = y - glyphs.pad;
+    var x0 = Math.max(left, 0), y0 = Math.max(top, 0);
+    var x1 = Math.min(left + glyphs.w, rasterWidth), y1 = Math.min(top + glyphs.h, rasterHeight);
+    var heap = HEAPU8, alpha = glyphs.alpha;
+    var r = pixel & 255, g = (pixel >> 8) & 255, b = (pixel >> 16) & 255;
+    for (var row = y0; row < y1; ++row) {
+      var at = bits + (row * stride + x0) * 4;
+      for (var col = x0, c = (row - top) * glyphs.w + x0 - left; col < x1; ++col, at += 4, ++c) {
+        var a = alpha[c];
+        if (!a)
+          continue;
+        a /= 255;
+        // Stored values are truncated: adding a half rounds.
+        heap[at] += (r - heap[at]) * a + 0.5;
+        heap[at + 1] += (g - heap[at + 1]) * a + 0.5;
+        heap[at + 2] += (b - heap[at + 2]) * a + 0.5;
+      }
+    }
+  },
+};
+
+mergeInto(LibraryManager.library, LibraryWebPlatform);

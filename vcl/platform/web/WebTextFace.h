@@ -1,0 +1,28 @@
+#pragma once
+#include "vcl/platform/TextEngine.h"
+#include "vcl/platform/web/WebFaces.h"
+
+#include <string>
+#include <unordered_map>
+
+// One embedded face at one size and style. The line's measures come from
+// the face's own metrics; widths from the browser, each character's
+// advance rounded to whole pixels.
+class TWebTextFace : public TTextFace {
+public:
+    explicit TWebTextFace(const TFontSpec& font);
+
+    std::int32_t Ascent() const override { return ascent_; }
+    std::int32_t Height() const override { return height_; }
+    std::int32_t Width(const std::string& text) const override;
+    void Draw(const TRaster& target, std::int32_t x, std::int32_t y, const std::string& text, std::uint32_t pixel) const override;
+
+private:
+    const TWebFaceMetrics& face_;
+    std::int32_t pixelHeight_;
+    int style_;
+    std::int32_t ascent_;
+    std::int32_t height_;
+    // A label is measured twice a drawing, the same at every redraw.
+    mutable std::unordered_map<std::string, std::int32_t> widths_;
+};
