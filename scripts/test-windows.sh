@@ -20,10 +20,11 @@ if [[ "${1:-}" == --suites ]]; then
   # pipes open.
   wineserver -p
   bash "$timed_script" "wine prefix" bash "$here/cmake/wine-prefix.sh" "$WINEPREFIX" </dev/null >/dev/null
-  openbox --sm-disable >/dev/null 2>&1 &
+  # Openbox runs its startup command once it manages windows.
+  openbox --sm-disable --startup "xprop -root -f _WINDOW_MANAGER_STARTED 8s -set _WINDOW_MANAGER_STARTED yes" >/dev/null 2>&1 &
   manager=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    xprop -root _WINDOW_MANAGER_STARTED 2>/dev/null | grep -q yes && break
     sleep 0.1
   done
   status=0

@@ -79,8 +79,11 @@ LRESULT CALLBACK TWin32Image::Procedure(HWND handle, UINT message, WPARAM wParam
         TWin32Image* image = Of(handle);
         if (!image)
             return DefWindowProcW(handle, message, wParam, lParam);
-        if (message == WM_NCDESTROY)
+        // Windows destroys a parent's children with it; the objects stay.
+        if (message == WM_NCDESTROY) {
             image->Forget();
+            return DefWindowProcW(handle, message, wParam, lParam);
+        }
         return image->Handle(message, wParam, lParam);
     });
 }

@@ -60,8 +60,11 @@ LRESULT CALLBACK TWin32Panel::Procedure(HWND handle, UINT message, WPARAM wParam
         TWin32Panel* panel = Of(handle);
         if (!panel)
             return DefWindowProcW(handle, message, wParam, lParam);
-        if (message == WM_NCDESTROY)
+        // Windows destroys a parent's children with it; the objects stay.
+        if (message == WM_NCDESTROY) {
             panel->Forget();
+            return DefWindowProcW(handle, message, wParam, lParam);
+        }
         return panel->Handle(message, wParam, lParam);
     });
 }

@@ -77,8 +77,11 @@ LRESULT CALLBACK TWin32Window::Procedure(HWND handle, UINT message, WPARAM wPara
         TWin32Window* window = Of(handle);
         if (!window)
             return DefWindowProcW(handle, message, wParam, lParam);
-        if (message == WM_NCDESTROY)
+        // Windows destroys a parent's children with it; the objects stay.
+        if (message == WM_NCDESTROY) {
             window->Forget();
+            return DefWindowProcW(handle, message, wParam, lParam);
+        }
         return window->Handle(message, wParam, lParam);
     });
 }
