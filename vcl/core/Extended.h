@@ -64,7 +64,7 @@ std::int64_t RoundToInt64(T x)
 // the power of ten below them are both exact, so that their quotient rounds
 // once, to the value the compiler gives 0.3L.
 template <typename E>
-consteval E ExtendedDecimal(const char* literal)
+constexpr E ExtendedDecimal(const char* literal)
 {
     std::uint64_t digits = 0;
     std::int32_t places = -1;
@@ -73,9 +73,10 @@ consteval E ExtendedDecimal(const char* literal)
             places = 0;
             continue;
         }
-        if (*c < '0' || *c > '9' || digits > (UINT64_MAX - 9) / 10)
-            throw std::invalid_argument("not a decimal of up to 19 digits");
-        digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+        const auto digit = static_cast<std::uint64_t>(*c - '0');
+        if (*c < '0' || *c > '9' || digits > (UINT64_MAX - digit) / 10)
+            throw std::invalid_argument("not a decimal whose digits fit 64 bits");
+        digits = digits * 10 + digit;
         if (places >= 0)
             ++places;
     }

@@ -44,7 +44,8 @@ TSoftExtended Sqrt(TSoftExtended x)
     const TWide radicand = TWide{parts.significand} << (odd ? 64 : 63);
     const std::int32_t scale = odd ? power - 127 : power - 126;
     const TIntegerRoot r = IntegerRoot(radicand);
-    const std::uint64_t below = r.remainder > r.root ? TSoftExtended::half + 1 : (r.remainder != 0 ? 1 : 0);
+    // The bits below the root, as Rounded reads them: past half way or short of it.
+    const std::uint64_t below = r.remainder > r.root ? TSoftExtended::half + 1 : 0;
     const TWide significand = (TWide{r.root} << 64) | below;
     return TSoftExtended::Rounded(false, scale / 2 + 63 + TSoftExtended::bias, significand);
 }
