@@ -1,12 +1,13 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+SOFT_BUILD ?= build-soft
 PACKAGE_BUILD ?= build-package
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Each stage of the suite's run, timed when STAGE_TIMES names a file.
 TIMED = bash $(CURDIR)/scripts/timed.sh
 
-.PHONY: all deps test-deps package-deps configure program build run test test-asan bench screenshots package install uninstall clean
+.PHONY: all deps test-deps package-deps configure program build run test test-soft test-asan bench screenshots package install uninstall clean
 
 all: build
 
@@ -34,11 +35,19 @@ build: configure
 run: program
 	$(BUILD)/app/teisekibun
 
-# The suite, then the same suite built with the sanitizers; the end-to-end
-# tests start the program's normal build and run in the first pass only.
+# The suite, then the suites that compute with the software model of
+# extended precision forced on, then the suite built with the sanitizers;
+# the end-to-end tests start the program's normal build and run in the
+# first pass only.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-soft
 	@$(MAKE) --no-print-directory test-asan
+
+test-soft: test-deps
+	@$(TIMED) "soft configure" cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF >/dev/null
+	@$(TIMED) "soft build" cmake --build $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
+	cd $(SOFT_BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "soft suite" ctest --output-on-failure -j $(JOBS) -L '^(core|plot|app)$$'
 
 test-asan: test-deps
 	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
@@ -68,4 +77,4 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) teisekibun_*.deb
+	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) teisekibun_*.deb

@@ -45,14 +45,22 @@ public:
         return x;
     }
 
-    friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b)
+    // Normal operands, the usual case, take a short path inline, and so do
+    // a zero with a normal operand, which the mapping meets in every point;
+    // the other zeros, infinities, NaNs, denormals and results beyond the
+    // normal range take a longer one out of line.
+    [[gnu::always_inline]] friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b)
     {
-        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
-            return SumOfSpecial(a, b);
-        return SumOf(a.Unpacked(), b.Unpacked());
+        if (a.IsNormal() && b.IsNormal())
+            return SumOfNormals(a, b);
+        if (b.IsZero() && a.IsNormal())
+            return a;
+        if (a.IsZero() && b.IsNormal())
+            return b;
+        return SumOfOthers(a, b);
     }
 
-    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b)
+    [[gnu::always_inline]] friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b)
     {
         // A NaN passes on with its own sign.
         if (a.IsNaN() || b.IsNaN())
@@ -60,18 +68,20 @@ public:
         return a + -b;
     }
 
-    friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b)
+    [[gnu::always_inline]] friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b)
     {
-        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
-            return ProductOfSpecial(a, b);
-        return ProductOf(a.Unpacked(), b.Unpacked());
+        if (a.IsNormal() && b.IsNormal())
+            return ProductOf(a.NormalParts(), b.NormalParts());
+        if ((a.IsZero() && b.IsNormal()) || (b.IsZero() && a.IsNormal()))
+            return Zero(a.Negative() != b.Negative());
+        return ProductOfOthers(a, b);
     }
 
-    friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b)
+    [[gnu::always_inline]] friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b)
     {
-        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
-            return QuotientOfSpecial(a, b);
-        return QuotientOf(a.Unpacked(), b.Unpacked());
+        if (a.IsNormal() && b.IsNormal())
+            return QuotientOf(a.NormalParts(), b.NormalParts());
+        return QuotientOfOthers(a, b);
     }
 
     constexpr TSoftExtended& operator+=(TSoftExtended b) { return *this = *this + b; }
@@ -126,6 +136,9 @@ private:
     constexpr bool IsNaN() const { return Exponent() == maxExponent && (significand_ << 1) != 0; }
     constexpr bool IsZero() const { return significand_ == 0; }
     constexpr bool IsZeroOrNotFinite() const { return significand_ == 0 || Exponent() == maxExponent; }
+    constexpr bool IsNormal() const { return static_cast<std::uint32_t>(Exponent() - 1) < maxExponent - 1; }
+
+    constexpr TParts NormalParts() const { return {Negative(), Exponent(), significand_}; }
 
     constexpr TParts Unpacked() const
     {
@@ -142,6 +155,11 @@ private:
         const auto magnitude = static_cast<SignedWide>((Wide{static_cast<std::uint16_t>(Exponent())} << 64) | significand_);
         return Negative() ? -magnitude : magnitude;
     }
+
+    // std::bit_cast is missing from the C++ library of Debian's emscripten;
+    // the compilers' builtin behind it is in both GCC and Clang.
+    static constexpr std::uint64_t BitsOfDouble(double d) { return __builtin_bit_cast(std::uint64_t, d); }
+    static constexpr double DoubleOfBits(std::uint64_t bits) { return __builtin_bit_cast(double, bits); }
 
     static constexpr TSoftExtended Zero(bool negative) { return FromBits(negative ? signBit : 0, 0); }
     static constexpr TSoftExtended Infinity(bool negative)
@@ -180,32 +198,110 @@ private:
         return (x >> shift) | ((x << (128 - shift)) != 0);
     }
 
-    // The value significand * 2^(exponent - bias - 127), the significand's
-    // top bit set, rounded to nearest with ties to even at its 64th bit.
-    static constexpr TSoftExtended Rounded(bool negative, std::int32_t exponent, Wide significand)
+    // Whether kept, with the bits below it read as a fraction of its last
+    // place, rounds up: past half way, or half way to an even kept.
+    static constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest)
     {
-        if (exponent < 1) {
-            significand = ShiftedRightSticky(significand, 1 - exponent);
-            exponent = 0;
+        return rest > half || (rest == half && (kept & 1) != 0);
+    }
+
+    // A normal significand with the 64 bits below it, rounded; the
+    // exponent at least 1.
+    static constexpr TSoftExtended RoundedNormal(bool negative, std::int32_t exponent, std::uint64_t kept, std::uint64_t rest)
+    {
+        if (RoundsUp(kept, rest) && ++kept == 0) {
+            kept = integerBit;
+            ++exponent;
         }
-        auto kept = static_cast<std::uint64_t>(significand >> 64);
-        const auto rest = static_cast<std::uint64_t>(significand);
-        if (rest > half || (rest == half && (kept & 1) != 0)) {
-            ++kept;
-            if (kept == 0) {
-                kept = integerBit;
-                ++exponent;
-            }
-        }
-        // A denormal that rounds up to the integer bit is the least normal.
-        if (exponent == 0 && (kept & integerBit) != 0)
-            exponent = 1;
         if (exponent >= maxExponent)
             return Infinity(negative);
         return FromBits(static_cast<std::uint16_t>((negative ? signBit : 0) | exponent), kept);
     }
 
-    static constexpr TSoftExtended SumOf(TParts a, TParts b)
+    // The value significand * 2^(exponent - bias - 127), the significand's
+    // top bit set, rounded to nearest with ties to even at its 64th bit,
+    // and to a denormal below the normal range.
+    static constexpr TSoftExtended Rounded(bool negative, std::int32_t exponent, Wide significand)
+    {
+        if (exponent >= 1)
+            return RoundedNormal(negative, exponent, static_cast<std::uint64_t>(significand >> 64), static_cast<std::uint64_t>(significand));
+        return RoundedDenormal(negative, exponent, significand);
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended RoundedDenormal(bool negative, std::int32_t exponent, Wide significand)
+    {
+        significand = ShiftedRightSticky(significand, 1 - exponent);
+        auto kept = static_cast<std::uint64_t>(significand >> 64);
+        if (RoundsUp(kept, static_cast<std::uint64_t>(significand)))
+            ++kept;
+        // A denormal that rounds up to the integer bit is the least normal.
+        const std::uint16_t sign = negative ? signBit : 0;
+        return FromBits(static_cast<std::uint16_t>(sign | (kept >> 63)), kept);
+    }
+
+    // Operands two places apart or more lose at most the one place a
+    // difference normalises by; those closer together, or a difference
+    // that falls out of the normal range, take the general path.
+    [[gnu::always_inline]] static constexpr TSoftExtended SumOfNormals(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.Exponent() < b.Exponent() || (a.Exponent() == b.Exponent() && a.significand_ < b.significand_)) {
+            const TSoftExtended larger = b;
+            b = a;
+            a = larger;
+        }
+        const std::int32_t distance = a.Exponent() - b.Exponent();
+        std::int32_t exponent = a.Exponent();
+        std::uint64_t kept;
+        std::uint64_t rest;
+        if (a.Negative() == b.Negative()) {
+            // Beyond 64 places b is less than half of a's last place.
+            if (distance >= 64)
+                return RoundedNormal(a.Negative(), exponent, a.significand_, distance == 64 ? b.significand_ : 1);
+            kept = a.significand_ + (b.significand_ >> distance);
+            rest = distance == 0 ? 0 : b.significand_ << (64 - distance);
+            if (kept < a.significand_) {
+                rest = (kept << 63) | (rest >> 1);
+                kept = (kept >> 1) | integerBit;
+                ++exponent;
+            }
+        } else {
+            if (distance <= 1 || distance >= 64)
+                return SumOf(a.Unpacked(), b.Unpacked());
+            const std::uint64_t lost = b.significand_ << (64 - distance);
+            kept = a.significand_ - (b.significand_ >> distance) - (lost != 0 ? 1 : 0);
+            rest = 0 - lost;
+            if ((kept & integerBit) == 0) {
+                kept = (kept << 1) | (rest >> 63);
+                rest <<= 1;
+                if (--exponent < 1)
+                    return SumOf(a.Unpacked(), b.Unpacked());
+            }
+        }
+        return RoundedNormal(a.Negative(), exponent, kept, rest);
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended SumOfOthers(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
+            return SumOfSpecial(a, b);
+        return SumOf(a.Unpacked(), b.Unpacked());
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended ProductOfOthers(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
+            return ProductOfSpecial(a, b);
+        return ProductOf(a.Unpacked(), b.Unpacked());
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended QuotientOfOthers(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsZeroOrNotFinite() || b.IsZeroOrNotFinite())
+            return QuotientOfSpecial(a, b);
+        return QuotientOf(a.Unpacked(), b.Unpacked());
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended SumOf(TParts a, TParts b)
     {
         if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
             const TParts larger = b;
@@ -226,30 +322,68 @@ private:
 
     static constexpr TSoftExtended ProductOf(TParts a, TParts b)
     {
-        Wide product = Wide{a.significand} * b.significand;
+        const Wide product = Wide{a.significand} * b.significand;
+        auto kept = static_cast<std::uint64_t>(product >> 64);
+        auto rest = static_cast<std::uint64_t>(product);
         std::int32_t exponent = a.exponent + b.exponent - bias + 1;
-        if ((product >> 127) == 0) {
-            product <<= 1;
+        if ((kept & integerBit) == 0) {
+            kept = (kept << 1) | (rest >> 63);
+            rest <<= 1;
             --exponent;
         }
-        return Rounded(a.negative != b.negative, exponent, product);
+        const bool negative = a.negative != b.negative;
+        if (exponent < 1)
+            return RoundedDenormal(negative, exponent, (Wide{kept} << 64) | rest);
+        return RoundedNormal(negative, exponent, kept, rest);
     }
 
-    static constexpr TSoftExtended QuotientOf(TParts a, TParts b)
+    struct TQuotient {
+        std::uint64_t quotient;
+        std::uint64_t remainder;
+    };
+
+    // dividend * 2^64 / divisor, the dividend below the divisor. A divisor
+    // of 32 significant bits, as every small integer is, divides in two
+    // steps of 64 bits by 32, which a compiler turns into multiplications
+    // where the divisor is a constant; any other takes 128 bits by 64.
+    [[gnu::always_inline]] static constexpr TQuotient DividedBySignificand(std::uint64_t dividend, std::uint64_t divisor)
     {
-        // 127 bits of the quotient in two steps of 64, and a sticky bit for
-        // the remainder.
-        const Wide dividend = Wide{a.significand} << 63;
-        const Wide high = dividend / b.significand;
-        const Wide rest = (dividend % b.significand) << 64;
-        const Wide low = rest / b.significand;
-        Wide quotient = (high << 64) | low | (rest % b.significand != 0);
-        std::int32_t exponent = a.exponent - b.exponent + bias;
-        if ((quotient >> 127) == 0) {
-            quotient <<= 1;
-            --exponent;
+        if ((divisor & 0xFFFFFFFF) == 0) {
+            const std::uint64_t shortDivisor = divisor >> 32;
+            const std::uint64_t high = dividend / shortDivisor;
+            const std::uint64_t partial = (dividend % shortDivisor) << 32;
+            return {(high << 32) | (partial / shortDivisor), (partial % shortDivisor) << 32};
         }
-        return Rounded(a.negative != b.negative, exponent, quotient);
+        const Wide shifted = Wide{dividend} << 64;
+        return {static_cast<std::uint64_t>(shifted / divisor), static_cast<std::uint64_t>(shifted % divisor)};
+    }
+
+    [[gnu::always_inline]] static constexpr TSoftExtended QuotientOf(TParts a, TParts b)
+    {
+        const bool negative = a.negative != b.negative;
+        std::int32_t exponent = a.exponent - b.exponent + bias;
+        // A power of two divides exactly.
+        if (b.significand == integerBit)
+            return Rounded(negative, exponent, Wide{a.significand} << 64);
+        // The quotient of 64 bits, and its remainder, of a dividend below
+        // the divisor: the quotient's leading 1 comes off first where a's
+        // significand is the larger, else the quotient gains one place.
+        const bool leadingOne = a.significand >= b.significand;
+        const std::uint64_t dividend = leadingOne ? a.significand - b.significand : a.significand;
+        if (!leadingOne)
+            --exponent;
+        const auto [quotient, remainder] = DividedBySignificand(dividend, b.significand);
+        // The remainder's share of the last place, as far as rounding asks.
+        std::uint64_t rest = remainder == 0 ? 0
+            : remainder < b.significand - remainder ? 1
+            : remainder == b.significand - remainder ? half
+                                                     : half + 1;
+        std::uint64_t kept = quotient;
+        if (leadingOne) {
+            kept = integerBit | (quotient >> 1);
+            rest = (quotient << 63) | (remainder != 0 ? 1 : 0);
+        }
+        return Rounded(negative, exponent, (Wide{kept} << 64) | rest);
     }
 
     static constexpr TSoftExtended SumOfSpecial(TSoftExtended a, TSoftExtended b)
@@ -295,16 +429,16 @@ private:
 
 constexpr TSoftExtended::TSoftExtended(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitsOfDouble(value);
     const auto sign = static_cast<std::uint16_t>((bits >> 48) & signBit);
     const auto exponent = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) {
-        signExponent_ = static_cast<std::uint16_t>(sign | maxExponent);
-        significand_ = integerBit | (fraction << 11) | (fraction != 0 ? quietBit : 0);
-    } else if (exponent != 0) {
+    if (static_cast<std::uint32_t>(exponent - 1) < 0x7FE) {
         signExponent_ = static_cast<std::uint16_t>(sign | (exponent - 1023 + bias));
         significand_ = integerBit | (fraction << 11);
+    } else if (exponent == 0x7FF) {
+        signExponent_ = static_cast<std::uint16_t>(sign | maxExponent);
+        significand_ = integerBit | (fraction << 11) | (fraction != 0 ? quietBit : 0);
     } else if (fraction != 0) {
         const int shift = std::countl_zero(fraction);
         signExponent_ = static_cast<std::uint16_t>(sign | (bias - 1011 - shift));
@@ -334,32 +468,31 @@ constexpr TSoftExtended::TSoftExtended(I value)
 constexpr TSoftExtended::operator double() const
 {
     const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ & signBit) << 48;
-    if (Exponent() == maxExponent) // an infinity, or a NaN keeping its top 52 fraction bits
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | ((significand_ << 1) >> 12));
-    if (IsZero())
-        return std::bit_cast<double>(sign);
-    const TParts x = Unpacked();
-    const std::int32_t exponent = x.exponent - bias + 1023;
-    if (exponent >= 0x7FF)
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
-    std::uint64_t bits;
-    std::uint64_t rest;
-    if (exponent >= 1) {
-        // The integer bit adds one to the exponent field.
-        bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + (x.significand >> 11);
-        rest = x.significand << 53;
-    } else {
-        // A multiple of double's least denormal, 2^-1074.
-        const std::int32_t shift = 12 - exponent;
-        if (shift > 64)
-            return std::bit_cast<double>(sign);
-        bits = shift == 64 ? 0 : x.significand >> shift;
-        rest = x.significand << (64 - shift);
+    std::int32_t exponent = Exponent() - bias + 1023;
+    std::uint64_t significand = significand_;
+    // Within double's normal range the integer bit adds one to the exponent
+    // field, and a carry of the rounding runs on into it, up to infinity.
+    if (static_cast<std::uint32_t>(exponent - 1) < 0x7FE) {
+        const std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + (significand >> 11);
+        return DoubleOfBits(sign | (bits + (RoundsUp(bits, significand << 53) ? 1 : 0)));
     }
-    // A carry runs on into the exponent field, up to the infinity.
-    if (rest > half || (rest == half && (bits & 1) != 0))
-        ++bits;
-    return std::bit_cast<double>(sign | bits);
+    // An infinity, or a NaN keeping the top 52 bits of its fraction.
+    if (Exponent() == maxExponent)
+        return DoubleOfBits(sign | (std::uint64_t{0x7FF} << 52) | ((significand << 1) >> 12));
+    if (exponent >= 0x7FF)
+        return DoubleOfBits(sign | (std::uint64_t{0x7FF} << 52));
+    if (IsZero())
+        return DoubleOfBits(sign);
+    const TParts x = Unpacked();
+    exponent = x.exponent - bias + 1023;
+    significand = x.significand;
+    // A multiple of double's least denormal, 2^-1074; a carry into the
+    // exponent field makes the least normal.
+    const std::int32_t shift = 12 - exponent;
+    if (shift > 64)
+        return DoubleOfBits(sign);
+    const std::uint64_t bits = shift == 64 ? 0 : significand >> shift;
+    return DoubleOfBits(sign | (bits + (RoundsUp(bits, significand << (64 - shift)) ? 1 : 0)));
 }
 
 constexpr TSoftExtended Int(TSoftExtended x)
@@ -384,8 +517,7 @@ constexpr std::int64_t RoundToInt64(TSoftExtended x)
         magnitude = parts.significand;
     } else if (fractionBits <= 64) {
         magnitude = fractionBits == 64 ? 0 : parts.significand >> fractionBits;
-        const std::uint64_t fraction = parts.significand << (64 - fractionBits);
-        if (fraction > TSoftExtended::half || (fraction == TSoftExtended::half && (magnitude & 1) != 0))
+        if (TSoftExtended::RoundsUp(magnitude, parts.significand << (64 - fractionBits)))
             ++magnitude;
     }
     return static_cast<std::int64_t>(parts.negative ? 0 - magnitude : magnitude);
