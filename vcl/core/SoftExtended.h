@@ -150,9 +150,10 @@ private:
 
     // Magnitudes order as their exponent and significand read as one
     // number; both zeros have the key 0.
+    constexpr Wide MagnitudeKey() const { return (Wide{static_cast<std::uint16_t>(Exponent())} << 64) | significand_; }
     constexpr SignedWide OrderKey() const
     {
-        const auto magnitude = static_cast<SignedWide>((Wide{static_cast<std::uint16_t>(Exponent())} << 64) | significand_);
+        const auto magnitude = static_cast<SignedWide>(MagnitudeKey());
         return Negative() ? -magnitude : magnitude;
     }
 
@@ -199,17 +200,21 @@ private:
     }
 
     // Whether kept, with the bits below it read as a fraction of its last
-    // place, rounds up: past half way, or half way to an even kept.
+    // place, rounds up: past half way, or half way to an even kept. Exactly
+    // then rest plus just under a half, plus kept's last bit, carries out of
+    // 64 bits; as a carry it costs no branch, which the data would decide.
     static constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest)
     {
-        return rest > half || (rest == half && (kept & 1) != 0);
+        const std::uint64_t addend = (half - 1) + (kept & 1);
+        return rest + addend < rest;
     }
 
     // A normal significand with the 64 bits below it, rounded; the
     // exponent at least 1.
     static constexpr TSoftExtended RoundedNormal(bool negative, std::int32_t exponent, std::uint64_t kept, std::uint64_t rest)
     {
-        if (RoundsUp(kept, rest) && ++kept == 0) {
+        kept += RoundsUp(kept, rest) ? 1 : 0;
+        if (kept == 0) {
             kept = integerBit;
             ++exponent;
         }
@@ -239,45 +244,44 @@ private:
         return FromBits(static_cast<std::uint16_t>(sign | (kept >> 63)), kept);
     }
 
-    // Operands two places apart or more lose at most the one place a
-    // difference normalises by; those closer together, or a difference
-    // that falls out of the normal range, take the general path.
+    // Operands up to 63 places apart align in 64 bits, the bits shifted
+    // out kept below, where a sum carries one place up and a difference of
+    // operands two places apart or more borrows one place down, each a shift
+    // by 0 or 1 rather than a branch. Closer differences, which may cancel
+    // any number of places, operands farther apart and differences below
+    // the normal range take the general path.
     [[gnu::always_inline]] static constexpr TSoftExtended SumOfNormals(TSoftExtended a, TSoftExtended b)
     {
-        if (a.Exponent() < b.Exponent() || (a.Exponent() == b.Exponent() && a.significand_ < b.significand_)) {
-            const TSoftExtended larger = b;
-            b = a;
-            a = larger;
-        }
-        const std::int32_t distance = a.Exponent() - b.Exponent();
-        std::int32_t exponent = a.Exponent();
+        const bool swap = a.MagnitudeKey() < b.MagnitudeKey();
+        const std::uint64_t larger = swap ? b.significand_ : a.significand_;
+        const std::uint64_t smaller = swap ? a.significand_ : b.significand_;
+        const std::uint16_t largerSignExponent = swap ? b.signExponent_ : a.signExponent_;
+        std::int32_t exponent = largerSignExponent & maxExponent;
+        const std::int32_t distance = exponent - ((swap ? a.signExponent_ : b.signExponent_) & maxExponent);
+        const bool subtract = ((a.signExponent_ ^ b.signExponent_) & signBit) != 0;
+        if (distance > 63 || (subtract && distance < 2))
+            return SumOf(a.NormalParts(), b.NormalParts());
+        const std::uint64_t aligned = smaller >> distance;
+        const std::uint64_t lost = (smaller << (63 - distance)) << 1;
         std::uint64_t kept;
         std::uint64_t rest;
-        if (a.Negative() == b.Negative()) {
-            // Beyond 64 places b is less than half of a's last place.
-            if (distance >= 64)
-                return RoundedNormal(a.Negative(), exponent, a.significand_, distance == 64 ? b.significand_ : 1);
-            kept = a.significand_ + (b.significand_ >> distance);
-            rest = distance == 0 ? 0 : b.significand_ << (64 - distance);
-            if (kept < a.significand_) {
-                rest = (kept << 63) | (rest >> 1);
-                kept = (kept >> 1) | integerBit;
-                ++exponent;
-            }
+        if (subtract) {
+            const std::uint64_t difference = larger - aligned - (lost != 0 ? 1 : 0);
+            const std::uint64_t borrowed = 0 - lost;
+            const std::uint64_t borrow = 1 - (difference >> 63);
+            kept = (difference << borrow) | ((borrowed >> 63) & borrow);
+            rest = borrowed << borrow;
+            exponent -= static_cast<std::int32_t>(borrow);
+            if (exponent < 1)
+                return SumOf(a.NormalParts(), b.NormalParts());
         } else {
-            if (distance <= 1 || distance >= 64)
-                return SumOf(a.Unpacked(), b.Unpacked());
-            const std::uint64_t lost = b.significand_ << (64 - distance);
-            kept = a.significand_ - (b.significand_ >> distance) - (lost != 0 ? 1 : 0);
-            rest = 0 - lost;
-            if ((kept & integerBit) == 0) {
-                kept = (kept << 1) | (rest >> 63);
-                rest <<= 1;
-                if (--exponent < 1)
-                    return SumOf(a.Unpacked(), b.Unpacked());
-            }
+            const std::uint64_t sum = larger + aligned;
+            const std::uint64_t carry = sum < larger ? 1 : 0;
+            kept = (sum >> carry) | (carry << 63);
+            rest = (lost >> carry) | ((sum << 63) & (0 - carry));
+            exponent += static_cast<std::int32_t>(carry);
         }
-        return RoundedNormal(a.Negative(), exponent, kept, rest);
+        return RoundedNormal((largerSignExponent & signBit) != 0, exponent, kept, rest);
     }
 
     [[gnu::noinline]] static constexpr TSoftExtended SumOfOthers(TSoftExtended a, TSoftExtended b)
@@ -322,15 +326,15 @@ private:
 
     static constexpr TSoftExtended ProductOf(TParts a, TParts b)
     {
+        // The product of two normalised significands needs one place of
+        // normalising or none: a shift by 0 or 1, not a branch.
         const Wide product = Wide{a.significand} * b.significand;
-        auto kept = static_cast<std::uint64_t>(product >> 64);
-        auto rest = static_cast<std::uint64_t>(product);
-        std::int32_t exponent = a.exponent + b.exponent - bias + 1;
-        if ((kept & integerBit) == 0) {
-            kept = (kept << 1) | (rest >> 63);
-            rest <<= 1;
-            --exponent;
-        }
+        const auto high = static_cast<std::uint64_t>(product >> 64);
+        const auto low = static_cast<std::uint64_t>(product);
+        const std::uint64_t shift = 1 - (high >> 63);
+        const std::uint64_t kept = (high << shift) | ((low >> 63) & shift);
+        const std::uint64_t rest = low << shift;
+        const std::int32_t exponent = a.exponent + b.exponent - bias + 1 - static_cast<std::int32_t>(shift);
         const bool negative = a.negative != b.negative;
         if (exponent < 1)
             return RoundedDenormal(negative, exponent, (Wide{kept} << 64) | rest);
