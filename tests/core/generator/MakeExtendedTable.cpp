@@ -2,7 +2,9 @@
 // precision must reproduce: operands and results as bit patterns, computed
 // here in long double, which on x86-64 is the x87's extended format at
 // 64-bit precision. The operands come from a fixed seed, so that the same
-// machine writes the same table.
+// machine writes the same table; each draw is a statement of its own, since
+// the order in which a compiler evaluates the operands of one expression is
+// its own choice.
 //
 //   make_extended_table FILE
 #include "tests/core/ExtendedBits.h"
@@ -65,16 +67,27 @@ TBits Normal(bool negative, std::int32_t exponent, std::uint64_t significand)
     return {static_cast<std::uint16_t>((negative ? signBit : 0) | exponent), significand | integerBit};
 }
 
+// A normal value of either sign, the sign drawn after the arguments.
+TBits SignedNormal(std::int32_t exponent, std::uint64_t significand)
+{
+    return Normal(Coin(), exponent, significand);
+}
+
 TBits RandomNormal(std::int32_t lo, std::int32_t hi)
 {
-    return Normal(Coin(), Between(lo, hi), RandomSignificand());
+    const std::int32_t exponent = Between(lo, hi);
+    return SignedNormal(exponent, RandomSignificand());
 }
 
 // Over the whole range, with more weight at its ends and on denormals.
 TBits RandomExtended()
 {
     switch (Below(16)) {
-    case 0: return {static_cast<std::uint16_t>(Coin() ? signBit : 0), (RandomSignificand() & ~integerBit) >> Below(64)};
+    case 0: {
+        const auto sign = static_cast<std::uint16_t>(Coin() ? signBit : 0);
+        const std::uint64_t significand = RandomSignificand() & ~integerBit;
+        return {sign, significand >> Below(64)};
+    }
     case 1: return RandomNormal(maxFinite - 70, maxFinite);
     case 2: return RandomNormal(1, 70);
     default: return RandomNormal(1, maxFinite);
@@ -219,8 +232,11 @@ void AddConversions()
     // Quiet and signalling NaNs; the x87 quiets the second kind as it loads them.
     for (const std::uint64_t nan : {0x7FF8000000000000u, 0xFFF8000000000001u, 0x7FF0000000000001u, 0xFFF4000000000000u, 0x7FFFFFFFFFFFFFFFu})
         AddDouble(DoubleFromBits(nan));
-    for (int i = 0; i < 400; ++i)
-        AddDouble(DoubleFromBits((Coin() ? std::uint64_t{1} << 63 : 0) | (RandomSignificand() >> (12 + Below(52)))));
+    for (int i = 0; i < 400; ++i) {
+        const std::uint64_t sign = Coin() ? std::uint64_t{1} << 63 : 0;
+        const std::uint64_t fraction = RandomSignificand();
+        AddDouble(DoubleFromBits(sign | (fraction >> (12 + Below(52)))));
+    }
     for (int i = 0; i < 1200; ++i)
         AddDouble(RandomDouble());
 }
@@ -248,21 +264,25 @@ void AddUnaryRows()
         AddUnary(RandomNormal(bias - 70, bias + 70));
     // To double: ties at its 53rd bit, at the top of its range, where it
     // overflows, across its denormals and below its least denormal.
-    for (int i = 0; i < 500; ++i)
-        AddUnary(Normal(Coin(), Between(bias - 1022, bias + 1023), TieSignificand(11)));
-    for (int i = 0; i < 100; ++i)
-        AddUnary(Normal(Coin(), bias + 1023 + Between(0, 1), TieSignificand(Between(10, 12))));
+    for (int i = 0; i < 500; ++i) {
+        const std::int32_t exponent = Between(bias - 1022, bias + 1023);
+        AddUnary(SignedNormal(exponent, TieSignificand(11)));
+    }
+    for (int i = 0; i < 100; ++i) {
+        const std::int32_t exponent = bias + 1023 + Between(0, 1);
+        AddUnary(SignedNormal(exponent, TieSignificand(Between(10, 12))));
+    }
     for (int i = 0; i < 500; ++i) {
         const std::int32_t exponent = Between(bias - 1022 - 54, bias - 1022);
         // The bits a double of this exponent drops, 11 for a normal one.
         const std::int32_t dropped = bias - 1011 - exponent;
-        AddUnary(Normal(Coin(), exponent, dropped <= 63 ? TieSignificand(dropped) : RandomSignificand()));
+        AddUnary(SignedNormal(exponent, dropped <= 63 ? TieSignificand(dropped) : RandomSignificand()));
     }
     // To integers: ties, the edges of the 32-bit range and of the 64-bit one.
     for (int i = 0; i < 500; ++i) {
         const std::int32_t exponent = Between(bias - 2, bias + 62);
         const std::int32_t fractionBits = bias + 63 - exponent;
-        AddUnary(Normal(Coin(), exponent, fractionBits <= 63 ? TieSignificand(fractionBits) : RandomSignificand()));
+        AddUnary(SignedNormal(exponent, fractionBits <= 63 ? TieSignificand(fractionBits) : RandomSignificand()));
     }
     for (const long double edge : {2147483647.5L, -2147483648.5L, 2147483648.0L, -2147483649.0L, 9223372036854775807.5L,
              9223372036854775808.0L, -9223372036854775808.0L, -9223372036854775809.0L, -9223372036854775807.5L}) {
@@ -276,7 +296,8 @@ void AddUnaryRows()
     // Square roots: of squares, of their neighbours, of denormals.
     for (int i = 0; i < 300; ++i) {
         // A root of 32 bits squares exactly.
-        const long double root = Value(Normal(false, Between(bias - 8000, bias + 8000), random() & 0xFFFFFFFF00000000));
+        const std::int32_t exponent = Between(bias - 8000, bias + 8000);
+        const long double root = Value(Normal(false, exponent, random() & 0xFFFFFFFF00000000));
         const TBits square = BitsOf(root * root);
         const std::uint64_t near = square.significand + Below(3) - 1;
         AddUnary({square.signExponent, (near & integerBit) != 0 ? near : square.significand});
@@ -299,7 +320,7 @@ TBits HalfPlaceFrom(TBits a)
     std::uint64_t significand = odd << (63 - shift);
     if (Below(4) == 0)
         significand += Coin() ? 1 : -1;
-    return Normal(Coin(), exponent - 64 + shift, significand);
+    return SignedNormal(exponent - 64 + shift, significand);
 }
 
 // Odd factors whose exact product has 65 bits, a tie at the 64th, or 66.
@@ -318,7 +339,9 @@ std::pair<TBits, TBits> TieFactors()
         exponent = Between(1, bias - 80);
         other = bias + Between(-70, 10) - exponent;
     }
-    return {Normal(Coin(), exponent, factor(aBits)), Normal(Coin(), other, factor(bBits))};
+    const TBits a = SignedNormal(exponent, factor(aBits));
+    const TBits b = SignedNormal(other, factor(bBits));
+    return {a, b};
 }
 
 void AddBinaryRows()
@@ -327,17 +350,23 @@ void AddBinaryRows()
     for (const TBits& a : specials)
         for (const TBits& b : specials)
             AddBinary(a, b);
-    for (int i = 0; i < 1200; ++i)
-        AddBinary(RandomExtended(), RandomExtended());
-    for (int i = 0; i < 800; ++i)
-        AddBinary(RandomNormal(bias - 40, bias + 40), RandomNormal(bias - 40, bias + 40));
-    for (int i = 0; i < 1200; ++i)
-        AddBinary(FromDouble(RandomDouble()), FromDouble(RandomDouble()));
+    for (int i = 0; i < 1200; ++i) {
+        const TBits a = RandomExtended();
+        AddBinary(a, RandomExtended());
+    }
+    for (int i = 0; i < 800; ++i) {
+        const TBits a = RandomNormal(bias - 40, bias + 40);
+        AddBinary(a, RandomNormal(bias - 40, bias + 40));
+    }
+    for (int i = 0; i < 1200; ++i) {
+        const double a = RandomDouble();
+        AddBinary(FromDouble(a), FromDouble(RandomDouble()));
+    }
     // Exponents close together, for sums that lose bits and cancel.
     for (int i = 0; i < 800; ++i) {
         const TBits a = RandomExtended();
         const std::int32_t exponent = std::max(0, std::min(maxFinite, (a.signExponent & 0x7FFF) + Between(-70, 70)));
-        const TBits b = exponent == 0 ? TBits{0, random() >> 1} : Normal(Coin(), exponent, RandomSignificand());
+        const TBits b = exponent == 0 ? TBits{0, random() >> 1} : SignedNormal(exponent, RandomSignificand());
         AddBinary(a, b);
     }
     for (int i = 0; i < 600; ++i) {
@@ -360,26 +389,31 @@ void AddBinaryRows()
     for (int i = 0; i < 400; ++i) {
         const std::int32_t shift = Between(1, 66);
         const std::int32_t exponent = Between(1, 40);
-        const TBits a = Normal(Coin(), exponent, shift <= 63 ? TieSignificand(shift) : RandomSignificand());
+        const TBits a = SignedNormal(exponent, shift <= 63 ? TieSignificand(shift) : RandomSignificand());
         const std::int32_t down = exponent - 1 + shift;
         if (Coin())
-            AddBinary(a, Normal(Coin(), bias - down, 0));
+            AddBinary(a, SignedNormal(bias - down, 0));
         else
-            AddBinary(a, Normal(Coin(), bias + down, 0));
+            AddBinary(a, SignedNormal(bias + down, 0));
     }
     // Results at the ends of the range.
     for (int i = 0; i < 500; ++i) {
         const std::int32_t exponent = Between(1, maxFinite);
         const std::int32_t target = Coin() ? maxFinite + Between(-2, 2) : Between(-66, 2);
         const std::int32_t other = std::max(1, std::min(maxFinite, Coin() ? target + bias - exponent : exponent - target + bias));
-        AddBinary(Normal(Coin(), exponent, RandomSignificand()), Normal(Coin(), other, RandomSignificand()));
+        const TBits a = SignedNormal(exponent, RandomSignificand());
+        AddBinary(a, SignedNormal(other, RandomSignificand()));
     }
 }
 
 void AddMappingRows()
 {
-    for (int i = 0; i < 1500; ++i)
-        AddMapping(RandomDouble(), RandomDouble(), RandomDouble(), RandomDouble(), RandomDouble());
+    for (int i = 0; i < 1500; ++i) {
+        double operands[5];
+        for (double& operand : operands)
+            operand = RandomDouble();
+        AddMapping(operands[0], operands[1], operands[2], operands[3], operands[4]);
+    }
 }
 
 bool Write(const std::string& path)
