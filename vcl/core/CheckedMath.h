@@ -16,7 +16,9 @@ std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
 
 // The real operations below, written once for either extended type: the
 // system uses them on TExtended, the tests also on the software model
-// where TExtended is the compiler's long double.
+// where TExtended is the compiler's long double. The three that the mapping
+// calls for every point are inlined where they are called, the software
+// model's short paths with them, each call's branches predicted apart.
 template <typename E>
 struct TCheckedReal {
     static std::int32_t Round(E value);
@@ -25,7 +27,7 @@ struct TCheckedReal {
     static double Held(E value);
     static double Stored(E value);
 
-    static E Product(E a, E b)
+    [[gnu::always_inline]] static E Product(E a, E b)
     {
         const E product = a * b;
         if (IsNan(product) && !IsNan(a) && !IsNan(b))
@@ -33,7 +35,7 @@ struct TCheckedReal {
         return product;
     }
 
-    static E Sum(E a, E b)
+    [[gnu::always_inline]] static E Sum(E a, E b)
     {
         const E sum = a + b;
         if (IsNan(sum) && !IsNan(a) && !IsNan(b))
@@ -41,7 +43,7 @@ struct TCheckedReal {
         return sum;
     }
 
-    static E Difference(E a, E b)
+    [[gnu::always_inline]] static E Difference(E a, E b)
     {
         const E difference = a - b;
         if (IsNan(difference) && !IsNan(a) && !IsNan(b))
@@ -87,17 +89,17 @@ inline double Held(TExtended value)
 // without a result (infinity less infinity, zero times infinity) raises
 // EInvalidOp, while a NaN operand and an infinite result of an infinite
 // operand pass silently, as the floating-point unit lets them.
-inline TExtended Product(TExtended a, TExtended b)
+[[gnu::always_inline]] inline TExtended Product(TExtended a, TExtended b)
 {
     return TCheckedReal<TExtended>::Product(a, b);
 }
 
-inline TExtended Sum(TExtended a, TExtended b)
+[[gnu::always_inline]] inline TExtended Sum(TExtended a, TExtended b)
 {
     return TCheckedReal<TExtended>::Sum(a, b);
 }
 
-inline TExtended Difference(TExtended a, TExtended b)
+[[gnu::always_inline]] inline TExtended Difference(TExtended a, TExtended b)
 {
     return TCheckedReal<TExtended>::Difference(a, b);
 }

@@ -252,7 +252,9 @@ private:
     // the normal range take the general path.
     [[gnu::always_inline]] static constexpr TSoftExtended SumOfNormals(TSoftExtended a, TSoftExtended b)
     {
-        const bool swap = a.MagnitudeKey() < b.MagnitudeKey();
+        // Of equal exponents either comes first: their sum is the same, their
+        // difference takes the general path.
+        const bool swap = a.Exponent() < b.Exponent();
         const std::uint64_t larger = swap ? b.significand_ : a.significand_;
         const std::uint64_t smaller = swap ? a.significand_ : b.significand_;
         const std::uint16_t largerSignExponent = swap ? b.signExponent_ : a.signExponent_;
