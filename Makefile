@@ -1,5 +1,6 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+SOFT_BUILD ?= build-soft
 PACKAGE_BUILD ?= build-package
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
@@ -8,7 +9,7 @@ JOBS ?= $(shell nproc)
 # Each stage of the suite's run, timed when STAGE_TIMES names a file.
 TIMED = bash $(CURDIR)/scripts/timed.sh
 
-.PHONY: all deps test-deps package-deps configure program build run test test-asan bench screenshots package install uninstall clean
+.PHONY: all deps test-deps package-deps configure program build run test test-soft test-asan bench screenshots package install uninstall clean
 .PHONY: windows-deps windows windows-zip test-windows
 .PHONY: web-deps web test-web web-suite bench-web
 
@@ -38,13 +39,21 @@ build: configure
 run: program
 	$(BUILD)/app/teisekibun
 
-# The suite, then the same suite built with the sanitizers; the end-to-end
-# tests start the program's normal build and run in the first pass only.
+# The suite, then the suites that compute with the software model of
+# extended precision forced on, then the suite built with the sanitizers;
+# the end-to-end tests start the program's normal build and run in the
+# first pass only.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS) -LE windows
+	@$(MAKE) --no-print-directory test-soft
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-windows
 	@$(MAKE) --no-print-directory web-suite
+
+test-soft: test-deps
+	@$(TIMED) "soft configure" cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF >/dev/null
+	@$(TIMED) "soft build" cmake --build $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
+	cd $(SOFT_BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "soft suite" ctest --output-on-failure -j $(JOBS) -L '^(core|plot|app)$$'
 
 test-asan: test-deps
 	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
@@ -99,7 +108,7 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip
+	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip
 
 # The browser: the program as one HTML file that works offline. A new tree
 # leaves the tests out, and one that has them keeps them.

@@ -76,7 +76,7 @@ void TFormMain::KeepOriginNearCentre()
 void TFormMain::TrackBarUnitChange(TObject*)
 {
     Image->SetScale(CheckedMul(2, TrackBarUnit->Position()));
-    Image->SetFontSize(Round(Image->Scale * 0.3L));
+    Image->SetFontSize(Round(Image->Scale * 0.3_ext));
     std::int32_t px, py;
     Image->WorldToScreen(ViewCenterX, ViewCenterY, px, py);
     Image->MoveOrigin(CheckedSub(ImageCenterX, px), CheckedSub(ImageCenterY, py));
@@ -99,8 +99,8 @@ void TFormMain::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
         stepY = CheckedMul(stepY, 10);
     }
     if (stepX != 0 || stepY != 0) {
-        const double x = Held(static_cast<long double>(ViewCenterX) + stepX);
-        const double y = Held(static_cast<long double>(ViewCenterY) + stepY);
+        const double x = Held(static_cast<TExtended>(ViewCenterX) + stepX);
+        const double y = Held(static_cast<TExtended>(ViewCenterY) + stepY);
         CenterOn(x, y);
     }
     // Every key ends here, so that no control acts on it.

@@ -19,7 +19,7 @@ constexpr std::int32_t levelLabelsAbove = 128;
 
 double HeldSum(double x, double y)
 {
-    return Held(static_cast<long double>(x) + y);
+    return Held(static_cast<TExtended>(x) + y);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
         image.LineTo(right, Integrand(x));
         image.LineTo(right, 0);
         image.LineTo(x, 0);
-        image.FloodFill(Held(x + static_cast<long double>(w) / 2), Held(static_cast<long double>(Integrand(x)) / 2), clRed, fsBorder);
+        image.FloodFill(Held(x + static_cast<TExtended>(w) / 2), Held(static_cast<TExtended>(Integrand(x)) / 2), clRed, fsBorder);
         x = right;
     }
     // The boundary at b, at exactly 4.5 wherever the repeated addition ended.
@@ -102,7 +102,7 @@ void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n)
         image.MoveTo(right, Primitive(x));
         image.LineTo(right, Primitive(right));
         // The rise f(x)·w, the strip's area, is formed first and then added.
-        const double y1 = Held(Primitive(x) + static_cast<long double>(Integrand(x)) * w);
+        const double y1 = Held(Primitive(x) + static_cast<TExtended>(Integrand(x)) * w);
         image.MoveTo(right, y1);
         image.SetPenColor(clFuchsia);
         image.LineTo(x, Primitive(x));

@@ -7,12 +7,12 @@
 
 double Integrand(double x)
 {
-    using L = long double;
+    using L = TExtended;
     return Held((L(-x) * x) / 24 + L(x) / 2);
 }
 
 double Primitive(double x)
 {
-    using L = long double;
+    using L = TExtended;
     return Held(((L(-x) * x * x) / 72 + (L(x) * x) / 4) + (-7));
 }

@@ -12,7 +12,7 @@ void SetUpStartUpView(TMyImage& image, std::int32_t zoom)
     image.SetFontStyle({});
     image.SetFontName("明朝");
     image.SetScale(CheckedMul(2, zoom));
-    image.SetFontSize(Round(image.Scale * 0.3L));
+    image.SetFontSize(Round(image.Scale * 0.3_ext));
     std::int32_t px, py;
     image.WorldToScreen(0, 0, px, py);
     image.MoveOrigin(CheckedSub(image.Width() / 2, px), CheckedSub(image.Height() / 2, py));

@@ -8,7 +8,7 @@ TStripSums::TStripSums(std::int32_t n) : count_(n)
 {
     if (n <= 0)
         return;
-    using L = long double;
+    using L = TExtended;
     const double w = StripWidth(n);
     width_ = w;
     strips_.reserve(static_cast<std::size_t>(n));
@@ -31,12 +31,12 @@ TStripSums::TStripSums(std::int32_t n) : count_(n)
 
 double TStripSums::Exact()
 {
-    return Held(static_cast<long double>(Primitive(IntervalEnd)) - Primitive(IntervalStart));
+    return Held(static_cast<TExtended>(Primitive(IntervalEnd)) - Primitive(IntervalStart));
 }
 
 double TStripSums::Difference() const
 {
-    return Held(static_cast<long double>(Exact()) - leftSum_);
+    return Held(static_cast<TExtended>(Exact()) - leftSum_);
 }
 
 double TStripSums::Share() const

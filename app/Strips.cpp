@@ -16,7 +16,7 @@ double StripWidth(std::int32_t n)
 
 double StripRightEdge(double x, double w)
 {
-    return Held(static_cast<long double>(x) + w);
+    return Held(static_cast<TExtended>(x) + w);
 }
 
 std::int32_t NextStripCount(std::int32_t n)

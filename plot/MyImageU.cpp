@@ -47,8 +47,8 @@ void TMyImage2::ResetTransform()
 // infinity, and infinities and NaNs are held as they are.
 void TMyImage2::Translate(double DX, double DY)
 {
-    Matrix[0][2] = static_cast<double>(static_cast<long double>(Matrix[0][2]) + DX);
-    Matrix[1][2] = static_cast<double>(static_cast<long double>(Matrix[1][2]) + DY);
+    Matrix[0][2] = static_cast<double>(static_cast<TExtended>(Matrix[0][2]) + DX);
+    Matrix[1][2] = static_cast<double>(static_cast<TExtended>(Matrix[1][2]) + DY);
 }
 
 // World points and the matrix may be infinite or NaN; the checked operations
@@ -65,8 +65,8 @@ void TMyImage2::WorldToScreen(double X, double Y, std::int32_t& PX, std::int32_t
 
 double TMyImage2::Transformed(const double (&row)[3], double X, double Y)
 {
-    const long double byX = Product(row[0], X);
-    const long double byY = Product(row[1], Y);
+    const TExtended byX = Product(row[0], X);
+    const TExtended byY = Product(row[1], Y);
     return Stored(Sum(Sum(byX, byY), row[2]));
 }
 
@@ -258,8 +258,8 @@ void TMyImage3::MarkViewReady()
 
 void TMyImage3::SetViewDirection(double X, double Y, double Z)
 {
-    using L = long double;
-    const long double length = std::sqrt(L(X) * X + L(Y) * Y + L(Z) * Z);
+    using L = TExtended;
+    const TExtended length = Sqrt(L(X) * X + L(Y) * Y + L(Z) * Z);
     // All three quotients are formed before anything is stored, so that the
     // zero vector leaves the view as it was.
     const TPoint3D direction{Held(Divide(X, length)), Held(Divide(Y, length)), Held(Divide(Z, length))};
@@ -287,7 +287,7 @@ void TMyImage3::SetEye(double X, double Y, double Z)
 
 void TMyImage3::WorldToView(double X, double Y, double Z, double& VX, double& VY, double& VZ) const
 {
-    using L = long double;
+    using L = TExtended;
     const double dx = Held(L(X) - center3D_.X);
     const double dy = Held(L(Y) - center3D_.Y);
     const double dz = Held(L(Z) - center3D_.Z);
@@ -304,7 +304,7 @@ constexpr TRotation identityRotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 // Rows a and b := (cosA a - sinA b, sinA a + cosA b), both from the old rows.
 void CombineRows(std::array<double, 3>& a, std::array<double, 3>& b, double cosA, double sinA)
 {
-    using L = long double;
+    using L = TExtended;
     for (int k = 0; k < 3; ++k) {
         const double oldA = a[k];
         const double oldB = b[k];
@@ -315,7 +315,7 @@ void CombineRows(std::array<double, 3>& a, std::array<double, 3>& b, double cosA
 
 double Dot(const std::array<double, 3>& row, const TPoint3D& v)
 {
-    using L = long double;
+    using L = TExtended;
     return Held(L(row[0]) * v.X + L(row[1]) * v.Y + L(row[2]) * v.Z);
 }
 
@@ -338,16 +338,16 @@ void TMyImage3::RotateAboutZ(double cosA, double sinA)
 
 void TMyImage3::UpdateRotation()
 {
-    using L = long double;
+    using L = TExtended;
     const TPoint3D& d = viewDirection_;
     rotation_ = identityRotation;
-    const double s = Held(std::sqrt(L(d.Y) * d.Y + L(d.Z) * d.Z));
+    const double s = Held(Sqrt(L(d.Y) * d.Y + L(d.Z) * d.Z));
     if (s > 1e-10)
         RotateAboutX(Held(L(d.Z) / s), Held(L(d.Y) / s));
     RotateAboutY(s, -d.X);
     const double u1 = Dot(rotation_[0], viewUp_);
     const double u2 = Dot(rotation_[1], viewUp_);
-    const double l = Held(std::sqrt(L(u1) * u1 + L(u2) * u2));
+    const double l = Held(Sqrt(L(u1) * u1 + L(u2) * u2));
     if (l > 1e-10)
         RotateAboutZ(Held(L(u2) / l), Held(L(u1) / l));
     UpdateProjection();
@@ -355,7 +355,7 @@ void TMyImage3::UpdateRotation()
 
 void TMyImage3::UpdateProjection()
 {
-    using L = long double;
+    using L = TExtended;
     WorldToView(eye_.X, eye_.Y, eye_.Z, eyeInView_.X, eyeInView_.Y, eyeInView_.Z);
     double p = 1e20;
     double q = 1e20;

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
 
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr long double inf = std::numeric_limits<long double>::infinity();
+constexpr TExtended inf = std::numeric_limits<double>::infinity();
+const TExtended notANumber = std::nan("");
 
 TEST(CheckedMath, IntegerOperationsRaiseOverflowOutsideThirtyTwoBits)
 {
@@ -26,7 +28,7 @@ TEST(CheckedMath, IntegerOperationsRaiseOverflowOutsideThirtyTwoBits)
 }
 
 struct RoundingCase {
-    long double value;
+    TExtended value;
     std::int32_t rounded;
     std::int32_t truncated;
 };
@@ -41,52 +43,52 @@ TEST_P(RealToInteger, RoundsTiesToEvenAndTruncatesTowardZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RealToInteger,
-    ::testing::Values(RoundingCase{0.5L, 0, 0}, RoundingCase{1.5L, 2, 1}, RoundingCase{2.5L, 2, 2},
-        RoundingCase{-0.5L, 0, 0}, RoundingCase{-1.5L, -2, -1}, RoundingCase{-2.5L, -2, -2},
-        RoundingCase{2.4999999L, 2, 2}, RoundingCase{-7.9L, -8, -7},
-        RoundingCase{2147483647.4L, int32Max, int32Max}, RoundingCase{-2147483648.4L, int32Min, int32Min}));
+    ::testing::Values(RoundingCase{0.5, 0, 0}, RoundingCase{1.5, 2, 1}, RoundingCase{2.5, 2, 2},
+        RoundingCase{-0.5, 0, 0}, RoundingCase{-1.5, -2, -1}, RoundingCase{-2.5, -2, -2},
+        RoundingCase{2.4999999_ext, 2, 2}, RoundingCase{-7.9_ext, -8, -7},
+        RoundingCase{2147483647.4_ext, int32Max, int32Max}, RoundingCase{-2147483648.4_ext, int32Min, int32Min}));
 
 TEST(CheckedMath, RealToIntegerOutsideThirtyTwoBitsIsARangeError)
 {
-    EXPECT_THROW(Round(2147483647.5L), ERangeError);
-    EXPECT_THROW(Round(-2147483648.6L), ERangeError);
-    EXPECT_THROW(Trunc(2147483648.0L), ERangeError);
-    EXPECT_THROW(Trunc(-4e9L), ERangeError);
+    EXPECT_THROW(Round(2147483647.5), ERangeError);
+    EXPECT_THROW(Round(-2147483648.6_ext), ERangeError);
+    EXPECT_THROW(Trunc(2147483648.0), ERangeError);
+    EXPECT_THROW(Trunc(-4e9), ERangeError);
 }
 
 TEST(CheckedMath, RealToIntegerBeyondSixtyFourBitsOrNotFiniteIsInvalid)
 {
-    EXPECT_THROW(Round(1e19L), EInvalidOp);
-    EXPECT_THROW(Trunc(-1e19L), EInvalidOp);
-    EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), EInvalidOp);
-    EXPECT_THROW(Trunc(std::nanl("")), EInvalidOp);
+    EXPECT_THROW(Round(1e19), EInvalidOp);
+    EXPECT_THROW(Trunc(-1e19), EInvalidOp);
+    EXPECT_THROW(Round(inf), EInvalidOp);
+    EXPECT_THROW(Trunc(notANumber), EInvalidOp);
     // Within 64 bits but outside 32 is still only a range error.
-    EXPECT_THROW(Round(9e18L), ERangeError);
-    EXPECT_THROW(Round(9223372036854775807.0L), ERangeError);
+    EXPECT_THROW(Round(9e18), ERangeError);
+    EXPECT_THROW(Round(TExtended(INT64_MAX)), ERangeError);
     // 2^63 - 0.5 rounds to the even 2^63, which 64 bits cannot hold.
-    EXPECT_THROW(Round(9223372036854775807.5L), EInvalidOp);
+    EXPECT_THROW(Round(TExtended(INT64_MAX) + 0.5), EInvalidOp);
 }
 
 TEST(CheckedMath, DivisionByZeroAndZeroByZero)
 {
-    EXPECT_EQ(Divide(1.0L, 4.0L), 0.25L);
-    EXPECT_THROW(Divide(1.0L, 0.0L), EZeroDivide);
-    EXPECT_THROW(Divide(-3.0L, -0.0L), EZeroDivide);
-    EXPECT_THROW(Divide(0.0L, 0.0L), EInvalidOp);
+    EXPECT_EQ(Divide(1.0, 4.0), 0.25);
+    EXPECT_THROW(Divide(1.0, 0.0), EZeroDivide);
+    EXPECT_THROW(Divide(-3.0, -0.0), EZeroDivide);
+    EXPECT_THROW(Divide(0.0, 0.0), EInvalidOp);
     // Any other dividend by zero is a division by zero, even one that is no finite number.
-    EXPECT_THROW(Divide(inf, 0.0L), EZeroDivide);
-    EXPECT_THROW(Divide(std::nanl(""), 0.0L), EZeroDivide);
+    EXPECT_THROW(Divide(inf, 0.0), EZeroDivide);
+    EXPECT_THROW(Divide(notANumber, 0.0), EZeroDivide);
     EXPECT_THROW(Divide(inf, -inf), EInvalidOp);
-    EXPECT_EQ(Divide(1.0L, inf), 0.0L);
+    EXPECT_EQ(Divide(1.0, inf), 0.0);
 }
 
 enum class Operation { Product, Sum, Difference };
 
 struct NonFiniteOperationCase {
     Operation operation;
-    long double a, b;
+    TExtended a, b;
     // NaN for an operation without a result, which raises EInvalidOp.
-    long double result;
+    TExtended result;
 };
 
 class NonFiniteOperation : public ::testing::TestWithParam<NonFiniteOperationCase> {};
@@ -100,42 +102,42 @@ TEST_P(NonFiniteOperation, RaisesOnlyWhereThereIsNoResult)
         case Operation::Sum: return Sum(c.a, c.b);
         case Operation::Difference: return Difference(c.a, c.b);
         }
-        return 0.0L;
+        return TExtended(0);
     };
-    const bool operandIsNaN = std::isnan(c.a) || std::isnan(c.b);
-    if (std::isnan(c.result) && !operandIsNaN)
+    const bool operandIsNaN = IsNan(c.a) || IsNan(c.b);
+    if (IsNan(c.result) && !operandIsNaN)
         EXPECT_THROW(run(), EInvalidOp);
     else if (operandIsNaN)
-        EXPECT_TRUE(std::isnan(run()));
+        EXPECT_TRUE(IsNan(run()));
     else
         EXPECT_EQ(run(), c.result);
 }
 
-constexpr long double noResult = std::numeric_limits<long double>::quiet_NaN();
+constexpr TExtended noResult = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Table, NonFiniteOperation,
-    ::testing::Values(NonFiniteOperationCase{Operation::Product, 0.0L, inf, noResult},
-        NonFiniteOperationCase{Operation::Product, -inf, -0.0L, noResult}, NonFiniteOperationCase{Operation::Product, inf, -2.0L, -inf},
-        NonFiniteOperationCase{Operation::Product, noResult, 0.0L, noResult}, NonFiniteOperationCase{Operation::Sum, inf, -inf, noResult},
+    ::testing::Values(NonFiniteOperationCase{Operation::Product, 0.0, inf, noResult},
+        NonFiniteOperationCase{Operation::Product, -inf, -0.0, noResult}, NonFiniteOperationCase{Operation::Product, inf, -2.0, -inf},
+        NonFiniteOperationCase{Operation::Product, noResult, 0.0, noResult}, NonFiniteOperationCase{Operation::Sum, inf, -inf, noResult},
         NonFiniteOperationCase{Operation::Sum, inf, inf, inf}, NonFiniteOperationCase{Operation::Sum, noResult, inf, noResult},
-        NonFiniteOperationCase{Operation::Difference, inf, inf, noResult}, NonFiniteOperationCase{Operation::Difference, 1.0L, inf, -inf},
-        NonFiniteOperationCase{Operation::Difference, 3.0L, 1.0L, 2.0L}));
+        NonFiniteOperationCase{Operation::Difference, inf, inf, noResult}, NonFiniteOperationCase{Operation::Difference, 1.0, inf, -inf},
+        NonFiniteOperationCase{Operation::Difference, 3.0, 1.0, 2.0}));
 
 TEST(CheckedMath, StoredValueOverflowsOnlyFromAFiniteValue)
 {
-    EXPECT_EQ(Stored(0.1L), 0.1);
-    EXPECT_THROW(Stored(1e308L * 10.0L), EOverflow);
+    EXPECT_EQ(Stored(0.1_ext), 0.1);
+    EXPECT_THROW(Stored(TExtended(1e308) * 10), EOverflow);
     EXPECT_EQ(Stored(-inf), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(Stored(std::nanl(""))));
-    EXPECT_EQ(Stored(1e-320L), 1e-320);
+    EXPECT_TRUE(std::isnan(Stored(notANumber)));
+    EXPECT_EQ(Stored(TExtended(1e-160) * 1e-160), 1e-320);
 }
 
 TEST(CheckedMath, HeldValueOverflowsBeyondDouble)
 {
-    EXPECT_EQ(Held(0.1L), 0.1);
-    EXPECT_THROW(Held(1e308L * 10.0L), EOverflow);
-    EXPECT_THROW(Held(std::nanl("")), EInvalidOp);
-    EXPECT_EQ(Held(1e-320L), 1e-320); // underflow passes silently
+    EXPECT_EQ(Held(0.1_ext), 0.1);
+    EXPECT_THROW(Held(TExtended(1e308) * 10), EOverflow);
+    EXPECT_THROW(Held(notANumber), EInvalidOp);
+    EXPECT_EQ(Held(TExtended(1e-160) * 1e-160), 1e-320); // underflow passes silently
 }
 
 TEST(Exceptions, CarryTheSystemTexts)

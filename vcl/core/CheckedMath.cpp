@@ -7,15 +7,23 @@
 
 namespace {
 
-constexpr long double int64Limit = 9223372036854775808.0L; // 2^63
+// The bounds of the checks, each exact in extended precision.
+template <typename E>
+constexpr E int64Limit = 9223372036854775808.0; // 2^63
+template <typename E>
+constexpr E belowInt64 = -int64Limit<E> - 1;
+template <typename E>
+constexpr E roundsBeyondInt64 = int64Limit<E> - 0.5;
 
-std::int32_t FitInt32(long double integral)
+template <typename E>
+std::int32_t FitInt32(E integral)
 {
-    if (!(integral > -int64Limit - 1.0L && integral < int64Limit))
+    if (!(integral > belowInt64<E> && integral < int64Limit<E>))
         throw EInvalidOp();
     if (integral < std::numeric_limits<std::int32_t>::min() || integral > std::numeric_limits<std::int32_t>::max())
         throw ERangeError();
-    return static_cast<std::int32_t>(integral);
+    // An integer of 32 bits, which double holds exactly.
+    return static_cast<std::int32_t>(static_cast<double>(integral));
 }
 
 } // namespace
@@ -44,42 +52,43 @@ std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
     return product;
 }
 
-std::int32_t Round(long double value)
+template <typename E>
+std::int32_t TCheckedReal<E>::Round(E value)
 {
     // 2^63 - 0.5 rounds to the even 2^63, already beyond the 64-bit range.
-    if (!(value > -int64Limit - 1.0L && value < int64Limit - 0.5L))
+    if (!(value > belowInt64<E> && value < roundsBeyondInt64<E>))
         throw EInvalidOp();
-    // llrintl rounds in the current mode, which is to nearest with ties to
-    // even; unlike nearbyintl it need not save the floating-point state,
-    // which made it the costliest step of mapping a point.
-    const long long rounded = std::llrintl(value);
+    const std::int64_t rounded = RoundToInt64(value);
     if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
         throw ERangeError();
     return static_cast<std::int32_t>(rounded);
 }
 
-std::int32_t Trunc(long double value)
+template <typename E>
+std::int32_t TCheckedReal<E>::Trunc(E value)
 {
-    if (!std::isfinite(value))
+    if (!IsFinite(value))
         throw EInvalidOp();
-    return FitInt32(std::truncl(value));
+    return FitInt32(Int(value));
 }
 
-long double Divide(long double dividend, long double divisor)
+template <typename E>
+E TCheckedReal<E>::Divide(E dividend, E divisor)
 {
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L)
+    if (divisor == 0) {
+        if (dividend == 0)
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    if (std::isinf(dividend) && std::isinf(divisor))
+    if (IsInfinite(dividend) && IsInfinite(divisor))
         throw EInvalidOp();
     return dividend / divisor;
 }
 
-double Held(long double value)
+template <typename E>
+double TCheckedReal<E>::Held(E value)
 {
-    if (std::isnan(value))
+    if (IsNan(value))
         throw EInvalidOp();
     const double held = static_cast<double>(value);
     if (std::isinf(held))
@@ -87,15 +96,19 @@ double Held(long double value)
     return held;
 }
 
+template <typename E>
+double TCheckedReal<E>::Stored(E value)
+{
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored) && IsFinite(value))
+        throw EOverflow();
+    return stored;
+}
+
 void RaiseInvalidOp()
 {
     throw EInvalidOp();
 }
 
-double Stored(long double value)
-{
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && std::isfinite(value))
-        throw EOverflow();
-    return stored;
-}
+template struct TCheckedReal<long double>;
+template struct TCheckedReal<TSoftExtended>;

@@ -1,65 +1,113 @@
 #pragma once
-#include <cmath>
+#include "vcl/core/Extended.h"
+
 #include <cstdint>
 
 // Integer and real arithmetic with the system's run-time checks. Reals are
-// evaluated in long double (a 64-bit significand on x86-64) and rounded to
-// double where a value is held.
+// evaluated in extended precision (TExtended) and rounded to double where a
+// value is held.
 
 // 32-bit signed arithmetic; a result outside the range raises EIntOverflow.
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
 std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
 std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
 
+[[noreturn]] void RaiseInvalidOp();
+
+// The real operations below, written once for either extended type: the
+// system uses them on TExtended, the tests also on the software model
+// where TExtended is the compiler's long double. The three that the mapping
+// calls for every point are inlined where they are called, the software
+// model's short paths with them, each call's branches predicted apart.
+template <typename E>
+struct TCheckedReal {
+    static std::int32_t Round(E value);
+    static std::int32_t Trunc(E value);
+    static E Divide(E dividend, E divisor);
+    static double Held(E value);
+    static double Stored(E value);
+
+    [[gnu::always_inline]] static E Product(E a, E b)
+    {
+        const E product = a * b;
+        if (IsNan(product) && !IsNan(a) && !IsNan(b))
+            RaiseInvalidOp();
+        return product;
+    }
+
+    [[gnu::always_inline]] static E Sum(E a, E b)
+    {
+        const E sum = a + b;
+        if (IsNan(sum) && !IsNan(a) && !IsNan(b))
+            RaiseInvalidOp();
+        return sum;
+    }
+
+    [[gnu::always_inline]] static E Difference(E a, E b)
+    {
+        const E difference = a - b;
+        if (IsNan(difference) && !IsNan(a) && !IsNan(b))
+            RaiseInvalidOp();
+        return difference;
+    }
+};
+
+extern template struct TCheckedReal<long double>;
+extern template struct TCheckedReal<TSoftExtended>;
+
 // Real to integer, rounding to nearest with ties to even. A result outside
 // the 32-bit range raises ERangeError; one beyond the 64-bit range, an
 // infinity or a NaN raises EInvalidOp.
-std::int32_t Round(long double value);
+inline std::int32_t Round(TExtended value)
+{
+    return TCheckedReal<TExtended>::Round(value);
+}
 
 // Real to integer, truncating toward zero, with the same checks as Round.
-std::int32_t Trunc(long double value);
+inline std::int32_t Trunc(TExtended value)
+{
+    return TCheckedReal<TExtended>::Trunc(value);
+}
 
 // Real division: a zero divisor raises EInvalidOp when the dividend is zero
 // too and EZeroDivide for any other dividend, infinities and NaNs included;
 // infinity by infinity raises EInvalidOp.
-long double Divide(long double dividend, long double divisor);
+inline TExtended Divide(TExtended dividend, TExtended divisor)
+{
+    return TCheckedReal<TExtended>::Divide(dividend, divisor);
+}
 
 // A value rounded to double to be held in a variable, where its operands
 // were finite: an infinity can only be an overflow and raises EOverflow, a
 // NaN only an invalid operation and raises EInvalidOp.
-double Held(long double value);
+inline double Held(TExtended value)
+{
+    return TCheckedReal<TExtended>::Held(value);
+}
 
 // Where operands may be infinite or NaN, each operation checks itself: one
 // without a result (infinity less infinity, zero times infinity) raises
 // EInvalidOp, while a NaN operand and an infinite result of an infinite
 // operand pass silently, as the floating-point unit lets them.
-[[noreturn]] void RaiseInvalidOp();
-
-inline long double Product(long double a, long double b)
+[[gnu::always_inline]] inline TExtended Product(TExtended a, TExtended b)
 {
-    const long double product = a * b;
-    if (std::isnan(product) && !std::isnan(a) && !std::isnan(b))
-        RaiseInvalidOp();
-    return product;
+    return TCheckedReal<TExtended>::Product(a, b);
 }
 
-inline long double Sum(long double a, long double b)
+[[gnu::always_inline]] inline TExtended Sum(TExtended a, TExtended b)
 {
-    const long double sum = a + b;
-    if (std::isnan(sum) && !std::isnan(a) && !std::isnan(b))
-        RaiseInvalidOp();
-    return sum;
+    return TCheckedReal<TExtended>::Sum(a, b);
 }
 
-inline long double Difference(long double a, long double b)
+[[gnu::always_inline]] inline TExtended Difference(TExtended a, TExtended b)
 {
-    const long double difference = a - b;
-    if (std::isnan(difference) && !std::isnan(a) && !std::isnan(b))
-        RaiseInvalidOp();
-    return difference;
+    return TCheckedReal<TExtended>::Difference(a, b);
 }
 
 // A value of those operations rounded to double to be held: a finite value
 // beyond the range of double raises EOverflow; infinities and NaNs are held
 // as they are.
-double Stored(long double value);
+inline double Stored(TExtended value)
+{
+    return TCheckedReal<TExtended>::Stored(value);
+}
