@@ -61,7 +61,7 @@ E Extended(const std::string& text)
 
 double Double(const std::string& text)
 {
-    return std::bit_cast<double>(Hex(text, 0, 16));
+    return __builtin_bit_cast(double, Hex(text, 0, 16));
 }
 
 std::string Text(E x)
@@ -74,7 +74,7 @@ std::string Text(E x)
 std::string Text(double d)
 {
     char text[20];
-    std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(d)));
+    std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(__builtin_bit_cast(std::uint64_t, d)));
     return text;
 }
 
