@@ -1,5 +1,6 @@
 #include "app/FormMain.h"
 #include "bench/RatioReporter.h"
+#include "bench/StartView.h"
 #include "plot/MyImageU.h"
 #include "vcl/controls/Application.h"
 
@@ -26,10 +27,14 @@ void ClearBitmap(benchmark::State& state)
 }
 BENCHMARK(ClearBitmap);
 
+// Every redraw shifts the drawing; the view goes back to the start-up one
+// before each, so that every redraw draws the figure the user sees first.
 void Redraw(benchmark::State& state)
 {
     const auto strips = static_cast<std::int32_t>(state.range(0));
+    const TStartView start(*form->Image);
     for (auto _ : state) {
+        start.Restore(*form->Image);
         form->StripCount = strips;
         form->Redraw();
         benchmark::ClobberMemory();

@@ -2,6 +2,7 @@
 // figure_bench timed inside the page, for page_bench.py.
 #include "app/FormMain.h"
 #include "app/MainWindow.h"
+#include "bench/StartView.h"
 #include "plot/MyImageU.h"
 
 #include <emscripten.h>
@@ -9,11 +10,13 @@
 extern "C" {
 
 // Milliseconds a redraw with the given strip count takes, the mean of the
-// given number.
+// given number, each from the view the page started with, as figure_bench's.
 EMSCRIPTEN_KEEPALIVE double bench_redraw(int strips, int count)
 {
+    static const TStartView view(*FormMain->Image);
     const double start = emscripten_get_now();
     for (int i = 0; i < count; ++i) {
+        view.Restore(*FormMain->Image);
         FormMain->StripCount = strips;
         FormMain->Redraw();
     }
