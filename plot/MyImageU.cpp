@@ -1,5 +1,6 @@
 #include "plot/MyImageU.h"
 
+#include "plot/QuickPixels.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/CheckedMath.h"
 
@@ -56,6 +57,8 @@ void TMyImage2::Translate(double DX, double DY)
 // whatever is not a finite number.
 void TMyImage2::WorldToScreen(double X, double Y, std::int32_t& PX, std::int32_t& PY)
 {
+    if (QuickPixels(Matrix, Scale, Origin, X, Y, PX, PY))
+        return;
     const double x = Transformed(Matrix[0], X, Y);
     const double y = Transformed(Matrix[1], X, Y);
     // PX is the caller's before PY is computed: a failure of PY leaves it written.
