@@ -54,11 +54,13 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
     for (std::int32_t strip = 0; strip < n; ++strip) {
         const double right = StripRightEdge(x, w);
         image.MoveTo(x, 0);
-        image.LineTo(x, Integrand(x));
-        image.LineTo(right, Integrand(x));
+        // The strip's height, f(x), is worked out once for its four uses.
+        const double height = Integrand(x);
+        image.LineTo(x, height);
+        image.LineTo(right, height);
         image.LineTo(right, 0);
         image.LineTo(x, 0);
-        image.FloodFill(Held(x + static_cast<TExtended>(w) / 2), Held(static_cast<TExtended>(Integrand(x)) / 2), clRed, fsBorder);
+        image.FloodFill(Held(x + static_cast<TExtended>(w) / 2), Held(static_cast<TExtended>(height) / 2), clRed, fsBorder);
         x = right;
     }
     // The boundary at b, at exactly 4.5 wherever the repeated addition ended.
@@ -94,25 +96,30 @@ void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n)
     const double w = StripWidth(n);
     image.SetPenWidth(1);
     image.SetPenStyle(psSolid);
+    // F at each edge is worked out once: a strip's right edge is the next
+    // one's left.
     double x = a;
+    double atX = Primitive(a);
     for (std::int32_t strip = 0; strip < n; ++strip) {
         const double right = StripRightEdge(x, w);
+        const double atRight = Primitive(right);
         image.SetPenColor(clBlack);
         image.SetPenWidth(1);
-        image.MoveTo(right, Primitive(x));
-        image.LineTo(right, Primitive(right));
+        image.MoveTo(right, atX);
+        image.LineTo(right, atRight);
         // The rise f(x)·w, the strip's area, is formed first and then added.
-        const double y1 = Held(Primitive(x) + static_cast<TExtended>(Integrand(x)) * w);
+        const double y1 = Held(atX + static_cast<TExtended>(Integrand(x)) * w);
         image.MoveTo(right, y1);
         image.SetPenColor(clFuchsia);
-        image.LineTo(x, Primitive(x));
+        image.LineTo(x, atX);
         image.SetPenColor(clGray);
-        image.LineTo(right, Primitive(x));
+        image.LineTo(right, atX);
         image.SetPenColor(clRed);
         image.SetPenWidth(3);
         image.LineTo(right, y1);
-        image.MoveTo(0, Primitive(x));
+        image.MoveTo(0, atX);
         image.LineTo(0, y1);
         x = right;
+        atX = atRight;
     }
 }
