@@ -33,6 +33,8 @@ void web_message_box(const char* caption, const char* text, int icon);
 void web_post();
 void web_quit();
 int web_text_width(const char* family, int pixelHeight, int style, const char* text);
-void web_text_draw(const char* family, int pixelHeight, int style, const char* text, int ascent, int height,
-    std::uint32_t* bits, int stride, int rasterWidth, int rasterHeight, int x, int y, std::uint32_t pixel);
+// The text's glyphs as coverage, one byte a pixel, over its box of width x
+// height and a margin of pad pixels on every side.
+void web_text_coverage(const char* family, int pixelHeight, int style, const char* text, int ascent, int width,
+    int height, int pad, std::uint8_t* out);
 }

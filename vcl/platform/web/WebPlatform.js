@@ -12,8 +12,6 @@ var LibraryWebPlatform = {
     // A text's advances by font and character, made at the start (the
     // library's objects are written out as source, which a Map is not).
     widths: null,
-    // Texts' glyphs by font, ascent and text.
-    coverage: null,
     scratch: null,
     messages: [],
     // The images whose bitmaps changed since the last frame.
@@ -196,17 +194,11 @@ var LibraryWebPlatform = {
       return WebDom.scratch;
     },
 
-    // A text's glyphs as coverage over its box and a margin of pad pixels
-    // around it, for the glyphs that reach beyond the box: drawn one by one
-    // on a scratch canvas at the advances that measure the text.
-    glyphs: function(font, s, ascent, height, pad) {
-      var key = font + '\u0000' + ascent + '\u0000' + s;
-      var glyphs = WebDom.coverage.get(key);
-      if (glyphs)
-        return glyphs;
-      var width = 0;
-      for (var ch of s)
-        width += WebDom.advance(font, ch);
+    // A text's glyphs as coverage over its box of width x height and a
+    // margin of pad pixels around it, for the glyphs that reach beyond the
+    // box, one byte a pixel at out: drawn one by one on a scratch canvas at
+    // the advances that measure the text.
+    coverage: function(font, s, ascent, width, height, pad, out) {
       var w = width + 2 * pad, h = height + 2 * pad;
       var ctx = WebDom.scratchContext(w, h);
       ctx.clearRect(0, 0, w, h);
@@ -218,15 +210,8 @@ var LibraryWebPlatform = {
         pen += WebDom.advance(font, ch);
       }
       var data = ctx.getImageData(0, 0, w, h).data;
-      var alpha = new Uint8Array(w * h);
-      for (var i = 0; i < alpha.length; ++i)
-        alpha[i] = data[i * 4 + 3];
-      // A program that drew ever new texts would not fill the memory.
-      if (WebDom.coverage.size >= 256)
-        WebDom.coverage.clear();
-      glyphs = {pad: pad, w: w, h: h, alpha: alpha};
-      WebDom.coverage.set(key, glyphs);
-      return glyphs;
+      for (var i = 0; i < w * h; ++i)
+        HEAPU8[out + i] = data[i * 4 + 3];
     },
 
     post: function() {
@@ -241,7 +226,6 @@ var LibraryWebPlatform = {
   web_start__deps: ['$WebDom'],
   web_start: function() {
     WebDom.widths = new Map();
-    WebDom.coverage = new Map();
     WebDom.dirty = new Set();
     addEventListener('keydown', function(e) { WebDom.key(e); }, true);
     addEventListener('keyup', function(e) { WebDom.key(e); }, true);
@@ -509,30 +493,9 @@ var LibraryWebPlatform = {
     return width;
   },
 
-  // The text's coverage, made once for its face, blended into the bitmap
-  // in the pixel's colour: a label is the same at every redraw, only its
-  // place changes.
-  web_text_draw__deps: ['$WebDom'],
-  web_text_draw: function(family, px, style, text, ascent, height, bits, stride, rasterWidth, rasterHeight, x, y, pixel) {
-    var glyphs = WebDom.glyphs(WebDom.font(UTF8ToString(family), px, style), UTF8ToString(text), ascent, height, Math.ceil(px / 2));
-    var left = x - glyphs.pad, top = y - glyphs.pad;
-    var x0 = Math.max(left, 0), y0 = Math.max(top, 0);
-    var x1 = Math.min(left + glyphs.w, rasterWidth), y1 = Math.min(top + glyphs.h, rasterHeight);
-    var heap = HEAPU8, alpha = glyphs.alpha;
-    var r = pixel & 255, g = (pixel >> 8) & 255, b = (pixel >> 16) & 255;
-    for (var row = y0; row < y1; ++row) {
-      var at = bits + (row * stride + x0) * 4;
-      for (var col = x0, c = (row - top) * glyphs.w + x0 - left; col < x1; ++col, at += 4, ++c) {
-        var a = alpha[c];
-        if (!a)
-          continue;
-        a /= 255;
-        // Stored values are truncated: adding a half rounds.
-        heap[at] += (r - heap[at]) * a + 0.5;
-        heap[at + 1] += (g - heap[at + 1]) * a + 0.5;
-        heap[at + 2] += (b - heap[at + 2]) * a + 0.5;
-      }
-    }
+  web_text_coverage__deps: ['$WebDom'],
+  web_text_coverage: function(family, px, style, text, ascent, width, height, pad, out) {
+    WebDom.coverage(WebDom.font(UTF8ToString(family), px, style), UTF8ToString(text), ascent, width, height, pad, out);
   },
 };
 

@@ -2,8 +2,10 @@
 #include "vcl/platform/TextEngine.h"
 #include "vcl/platform/web/WebFaces.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // One embedded face at one size and style. The line's measures come from
 // the face's own metrics; widths from the browser, each character's
@@ -23,6 +25,19 @@ private:
     int style_;
     std::int32_t ascent_;
     std::int32_t height_;
-    // A label is measured twice a drawing, the same at every redraw.
+    // The pixels a text's glyphs cover, by their place from the text box's
+    // top left corner; most of the box is bare.
+    struct TCovered {
+        std::int32_t X;
+        std::int32_t Y;
+        std::uint8_t Alpha;
+    };
+    using TCoverage = std::vector<TCovered>;
+
+    const TCoverage& CoverageOf(const std::string& text) const;
+
+    // A label is measured twice a drawing and drawn once, the same at every
+    // redraw; only its place changes.
     mutable std::unordered_map<std::string, std::int32_t> widths_;
+    mutable std::unordered_map<std::string, TCoverage> coverage_;
 };
