@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -22,11 +23,26 @@ std::string Reading(double value)
     return text;
 }
 
-} // namespace
-
-std::string FigureDescription(std::int32_t n)
+std::string DescriptionOf(std::int32_t n)
 {
     const TStripSums sums(n);
     return "短冊 " + std::to_string(n) + " 本：左端の和 Σ f(xᵢ)·w ＝ " + Reading(sums.LeftSum()) + "、F(b) − F(a) ＝ " +
         Reading(TStripSums::Exact());
+}
+
+} // namespace
+
+// Every redraw describes its figure, mostly with the count of the last, and
+// the sums take longer than the drawing where extended precision is
+// software: each count is described once.
+std::string FigureDescription(std::int32_t n)
+{
+    static std::unordered_map<std::int32_t, std::string> described;
+    const auto known = described.find(n);
+    if (known != described.end())
+        return known->second;
+    // The window only ever counts through a few strip counts.
+    if (described.size() >= 64)
+        described.clear();
+    return described.emplace(n, DescriptionOf(n)).first->second;
 }

@@ -29,6 +29,9 @@ void TImage::InitNative()
 
 void TImage::SetDescription(std::string description)
 {
+    // A page's text alternative is read again whenever it changes.
+    if (description == description_)
+        return;
     description_ = std::move(description);
     if (NativeImage())
         NativeImage()->SetDescription(description_);
