@@ -4,3 +4,8 @@
 // constant of integration -7. Both are TRealFunction, for PlotFunction.
 double Integrand(double x);
 double Primitive(double x);
+
+// The same, always carried out step by step in extended precision: the
+// values Integrand and Primitive must give.
+double IntegrandInExtended(double x);
+double PrimitiveInExtended(double x);
