@@ -165,21 +165,39 @@ struct TEdges {
     }
 };
 
+// The sign of the outline's doubled area: its orientation, or 0 for none.
+// Corners within the narrow bound have products of 60 bits and a sum of
+// eight of them within 64; others take 128.
+std::int32_t Orientation(const std::array<TPoint64, 4>& corners)
+{
+    bool narrow = true;
+    for (const TPoint64& corner : corners)
+        narrow = narrow && IsNarrow(corner.X) && IsNarrow(corner.Y);
+    TInt128 area = 0;
+    std::int64_t narrowArea = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const TPoint64 a = corners[i];
+        const TPoint64 b = corners[(i + 1) % 4];
+        if (narrow)
+            narrowArea += a.X * b.Y - b.X * a.Y;
+        else
+            area += TInt128{a.X} * b.Y - TInt128{b.X} * a.Y;
+    }
+    return narrow ? (narrowArea > 0) - (narrowArea < 0) : Sign(area);
+}
+
 void FillBody(const TRaster& raster, const std::array<TPoint64, 4>& corners, std::uint32_t pixel)
 {
     std::int64_t top = corners[0].Y;
     std::int64_t bottom = corners[0].Y;
-    TInt128 area = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const TPoint64 a = corners[i];
-        const TPoint64 b = corners[(i + 1) % 4];
-        top = std::min(top, a.Y);
-        bottom = std::max(bottom, a.Y);
-        area += TInt128{a.X} * b.Y - TInt128{b.X} * a.Y;
+    for (const TPoint64& corner : corners) {
+        top = std::min(top, corner.Y);
+        bottom = std::max(bottom, corner.Y);
     }
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t endRow = std::min<std::int64_t>(bottom, raster.Height);
-    if (firstRow >= endRow || area == 0)
+    const std::int32_t orientation = Orientation(corners);
+    if (firstRow >= endRow || orientation == 0)
         return;
 
     TEdges lefts;
@@ -191,7 +209,7 @@ void FillBody(const TRaster& raster, const std::array<TPoint64, 4>& corners, std
             continue;
         // The inside lies toward larger x when the edge runs up on a
         // counter-clockwise outline (y down) or down on a clockwise one.
-        if ((area > 0) == (b.Y < a.Y))
+        if ((orientation > 0) == (b.Y < a.Y))
             lefts.Add(a, b, firstRow);
         else
             rights.Add(a, b, firstRow);
@@ -255,7 +273,9 @@ void DrawWideLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
     if (dx != 0 || dy != 0) {
         const double x = static_cast<double>(dx);
         const double y = static_cast<double>(dy);
-        const TLength length{TInt128{dx} * dx + TInt128{dy} * dy, std::sqrt(x * x + y * y)};
+        // Narrow differences square within 64 bits.
+        const TInt128 squared = IsNarrow(dx) && IsNarrow(dy) ? TInt128{dx * dx + dy * dy} : TInt128{dx} * dx + TInt128{dy} * dy;
+        const TLength length{squared, std::sqrt(x * x + y * y)};
         const TPoint64 u{RoundHalfUp(-dy, w, length), RoundHalfUp(dx, w, length)};
         const TPoint64 v{u.X - RoundAway(-dy, w, length), u.Y - RoundAway(dx, w, length)};
         const std::array<TPoint64, 4> body{TPoint64{p.X + u.X, p.Y + u.Y}, TPoint64{q.X + u.X, q.Y + u.Y},
