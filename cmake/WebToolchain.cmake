@@ -13,9 +13,11 @@ set(TEISEKIBUN_BENCH OFF CACHE BOOL "")
 # unless every object is compiled and linked for them. The heap grows with
 # the window's bitmap. The bitmaps' pixels are in the byte order of a
 # canvas's image data, so that the page shows them without converting a
-# frame.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -DTEISEKIBUN_RGBA_PIXELS=1")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+# frame. Bulk memory makes clearing and copying the bitmap the engine's own
+# fill and copy, twice as fast as a loop; every browser has it since 2021
+# (Safari 15, Chrome 75, Firefox 79).
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -mbulk-memory -DTEISEKIBUN_RGBA_PIXELS=1")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -mbulk-memory -sALLOW_MEMORY_GROWTH=1")
 
 # The link runs emscripten's JavaScript tools under node, which does not
 # search Debian's module folder for their acorn by itself.
