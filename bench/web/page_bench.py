@@ -21,6 +21,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 from browser import Browser  # noqa: E402
 
 STARTS = 10
+# Runs of each measurement, of which the fastest counts, on either side.
+RUNS = 10
 
 # Records when the drawing's canvas first gets the bitmap, from the start of
 # the navigation.
@@ -54,21 +56,24 @@ DRAG_STEPS = """
 
 
 def native(figure_bench):
+    """The fastest of figure_bench's repetitions of Redraw/255 and DragStep:
+    the machine's noise only ever adds time."""
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run([figure_bench, "--benchmark_filter=Redraw/255|DragStep", "--benchmark_out=" + out.name,
-                        "--benchmark_out_format=json", "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                        "--benchmark_out_format=json", "--benchmark_repetitions=%d" % RUNS],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         report = json.load(out)
     times = {}
     for b in report["benchmarks"]:
-        if b.get("aggregate_name") == "median":
+        if b.get("run_type") == "iteration":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
-            times[b["run_name"]] = b["real_time"] * scale
+            name = b["run_name"]
+            times[name] = min(times.get(name, float("inf")), b["real_time"] * scale)
     return times["Redraw/255"], times["DragStep"]
 
 
-def median_of(browser, script, *args, runs=5):
-    return statistics.median(browser.run(script, *args) for _ in range(runs))
+def fastest_of(browser, script, *args):
+    return min(browser.run(script, *args) for _ in range(RUNS))
 
 
 def page(web_build):
@@ -82,10 +87,10 @@ def page(web_build):
             sys.exit("page_bench.py: the drawing area is %d x %d, not 1784 x 1037" % tuple(size))
         # Enough rounds first for the engine to have compiled the code fully.
         b.run("_bench_redraw(255, 100)")
-        redraw = median_of(b, "return _bench_redraw(255, 100)")
+        redraw = fastest_of(b, "return _bench_redraw(255, 100)")
         b.run(DRAG_STEPS, 200, True)
-        drag = median_of(b, DRAG_STEPS, 200, True)
-        drag_alone = median_of(b, DRAG_STEPS, 200, False)
+        drag = fastest_of(b, DRAG_STEPS, 200, True)
+        drag_alone = fastest_of(b, DRAG_STEPS, 200, False)
 
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FIGURE})
         starts = []
@@ -99,9 +104,13 @@ def page(web_build):
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: page_bench.py WEB_BUILD FIGURE_BENCH")
-    native_redraw, native_drag = native(sys.argv[2])
+    # The native side before and after the page's, so that both see the
+    # same stretch of the machine's load.
+    before = native(sys.argv[2])
     redraw, drag, drag_alone, starts = page(sys.argv[1])
-    print("== the page against the Linux build (medians; drawing area 1784 x 1037)")
+    after = native(sys.argv[2])
+    native_redraw, native_drag = min(before[0], after[0]), min(before[1], after[1])
+    print("== the page against the Linux build (fastest of %d runs; drawing area 1784 x 1037)" % RUNS)
     print("  redraw at 255 strips, native      %8.3f ms" % native_redraw)
     print("  redraw at 255 strips, page        %8.3f ms   %5.2f x native   (goal: at most 2 x)" % (redraw, redraw / native_redraw))
     print("  drag step with the canvas update  %8.3f ms   %5.2f x the page's redraw   (goal: at most 2 x)" % (drag, drag / redraw))
