@@ -17,11 +17,6 @@ constexpr double plotTo = 5.0;
 constexpr double labelX = 5.0;
 constexpr std::int32_t levelLabelsAbove = 128;
 
-double HeldSum(double x, double y)
-{
-    return Held(static_cast<TExtended>(x) + y);
-}
-
 } // namespace
 
 void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)

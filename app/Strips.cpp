@@ -16,7 +16,7 @@ double StripWidth(std::int32_t n)
 
 double StripRightEdge(double x, double w)
 {
-    return Held(static_cast<TExtended>(x) + w);
+    return HeldSum(x, w);
 }
 
 std::int32_t NextStripCount(std::int32_t n)

@@ -240,7 +240,7 @@ void TMyImage3::PlotFunction(TRealFunction F, std::uint16_t N, double X0, double
     double x = X0;
     MoveTo(x, F(x));
     for (std::uint16_t i = 0; i < N; ++i) {
-        x = Stored(Sum(x, step));
+        x = StoredSum(x, step);
         LineTo(x, F(x));
     }
 }

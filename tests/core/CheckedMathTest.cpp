@@ -5,7 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,6 +143,51 @@ TEST(CheckedMath, HeldValueOverflowsBeyondDouble)
     EXPECT_THROW(Held(TExtended(1e308) * 10), EOverflow);
     EXPECT_THROW(Held(notANumber), EInvalidOp);
     EXPECT_EQ(Held(TExtended(1e-160) * 1e-160), 1e-320); // underflow passes silently
+}
+
+// The bits of the sum's double, or the error's text.
+template <typename Operation>
+std::string SumOutcome(Operation operation, double a, double b)
+{
+    try {
+        const double sum = operation(a, b);
+        std::uint64_t bits;
+        std::memcpy(&bits, &sum, sizeof bits);
+        return std::to_string(bits);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+}
+
+// Sums of close and distant magnitudes, with the ties of double rounding
+// among them, and the values beyond the ordinary: the quick sums give what
+// the extended step gives.
+TEST(CheckedMath, HeldAndStoredSumsAreTheExtendedSteps)
+{
+    const auto held = [](double a, double b) { return Held(static_cast<TExtended>(a) + b); };
+    const auto stored = [](double a, double b) { return Stored(Sum(a, b)); };
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(1, 2);
+    std::vector<std::pair<double, double>> pairs;
+    for (int i = 0; i < 100000; ++i) {
+        const double a = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20);
+        double b = std::ldexp(unit(random), static_cast<int>(random() % 90) - 70);
+        if (i % 4 == 0)
+            // Half a unit of a's last place and a little: the x87 rounds to
+            // the tie first, then to even.
+            b = std::ldexp(0.5 + std::ldexp(static_cast<double>(random() % 64), -60), std::ilogb(a) - 52);
+        pairs.push_back({a, random() % 2 ? b : -b});
+    }
+    constexpr double big = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& special : {std::pair{big, big}, {inf, -inf}, {inf, 1.0}, {std::nan(""), 1.0},
+             {1.0, -1.0}, {-0.0, -0.0}, {0x1p-1074, 0x1p-1074}, {0x1p950, 0x1p950}}) {
+        pairs.push_back(special);
+    }
+    for (const auto& [a, b] : pairs) {
+        ASSERT_EQ(SumOutcome(HeldSum, a, b), SumOutcome(held, a, b)) << std::hexfloat << a << " + " << b;
+        ASSERT_EQ(SumOutcome(StoredSum, a, b), SumOutcome(stored, a, b)) << std::hexfloat << a << " + " << b;
+    }
 }
 
 TEST(Exceptions, CarryTheSystemTexts)

@@ -1,5 +1,6 @@
 #include "vcl/core/CheckedMath.h"
 
+#include "vcl/core/DoubleDouble.h"
 #include "vcl/core/Exceptions.h"
 
 #include <cmath>
@@ -24,6 +25,15 @@ std::int32_t FitInt32(E integral)
         throw ERangeError();
     // An integer of 32 bits, which double holds exactly.
     return static_cast<std::int32_t>(static_cast<double>(integral));
+}
+
+// The double of a + b where it is certain: one rounding to 64 bits moves
+// the sum by at most 2^-64 of it, and the bound is twice that.
+bool QuickSum(double a, double b, double& sum)
+{
+    if (!(std::abs(a) < 0x1p900 && std::abs(b) < 0x1p900))
+        return false;
+    return CertainlyNearest(ExactSum(a, b), (std::abs(a) + std::abs(b)) * 0x1p-63, sum);
 }
 
 } // namespace
@@ -108,6 +118,22 @@ double TCheckedReal<E>::Stored(E value)
 void RaiseInvalidOp()
 {
     throw EInvalidOp();
+}
+
+double HeldSum(double a, double b)
+{
+    double sum;
+    if (QuickSum(a, b, sum))
+        return sum;
+    return Held(static_cast<TExtended>(a) + b);
+}
+
+double StoredSum(double a, double b)
+{
+    double sum;
+    if (QuickSum(a, b, sum))
+        return sum;
+    return Stored(Sum(a, b));
 }
 
 template struct TCheckedReal<long double>;

@@ -111,3 +111,11 @@ inline double Stored(TExtended value)
 {
     return TCheckedReal<TExtended>::Stored(value);
 }
+
+// Held(a + b) and Stored(Sum(a, b)) of two doubles, the sum taken in
+// extended precision. Where the exact sum of two ordinary doubles makes
+// its double certain, as it nearly always does, that double is the result
+// without the extended step, which is many times slower where extended
+// precision is software.
+double HeldSum(double a, double b);
+double StoredSum(double a, double b);
