@@ -56,8 +56,7 @@ DRAG_STEPS = """
 
 
 def native(figure_bench):
-    """The fastest of figure_bench's repetitions of Redraw/255 and DragStep:
-    the machine's noise only ever adds time."""
+    """figure_bench's repetitions of Redraw/255 and DragStep."""
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run([figure_bench, "--benchmark_filter=Redraw/255|DragStep", "--benchmark_out=" + out.name,
                         "--benchmark_out_format=json", "--benchmark_repetitions=%d" % RUNS],
@@ -68,12 +67,12 @@ def native(figure_bench):
         if b.get("run_type") == "iteration":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
             name = b["run_name"]
-            times[name] = min(times.get(name, float("inf")), b["real_time"] * scale)
+            times.setdefault(name, []).append(b["real_time"] * scale)
     return times["Redraw/255"], times["DragStep"]
 
 
-def fastest_of(browser, script, *args):
-    return min(browser.run(script, *args) for _ in range(RUNS))
+def runs_of(browser, script, *args):
+    return [browser.run(script, *args) for _ in range(RUNS)]
 
 
 def page(web_build):
@@ -87,10 +86,10 @@ def page(web_build):
             sys.exit("page_bench.py: the drawing area is %d x %d, not 1784 x 1037" % tuple(size))
         # Enough rounds first for the engine to have compiled the code fully.
         b.run("_bench_redraw(255, 100)")
-        redraw = fastest_of(b, "return _bench_redraw(255, 100)")
+        redraw = runs_of(b, "return _bench_redraw(255, 100)")
         b.run(DRAG_STEPS, 200, True)
-        drag = fastest_of(b, DRAG_STEPS, 200, True)
-        drag_alone = fastest_of(b, DRAG_STEPS, 200, False)
+        drag = runs_of(b, DRAG_STEPS, 200, True)
+        drag_alone = runs_of(b, DRAG_STEPS, 200, False)
 
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FIGURE})
         starts = []
@@ -109,15 +108,24 @@ def main():
     before = native(sys.argv[2])
     redraw, drag, drag_alone, starts = page(sys.argv[1])
     after = native(sys.argv[2])
-    native_redraw, native_drag = min(before[0], after[0]), min(before[1], after[1])
-    print("== the page against the Linux build (fastest of %d runs; drawing area 1784 x 1037)" % RUNS)
-    print("  redraw at 255 strips, native      %8.3f ms" % native_redraw)
-    print("  redraw at 255 strips, page        %8.3f ms   %5.2f x native   (goal: at most 2 x)" % (redraw, redraw / native_redraw))
-    print("  drag step with the canvas update  %8.3f ms   %5.2f x the page's redraw   (goal: at most 2 x)" % (drag, drag / redraw))
-    print("  drag step without it              %8.3f ms   %5.2f x the page's redraw" % (drag_alone, drag_alone / redraw))
-    print("  drag step, native                 %8.3f ms   %5.2f x the native redraw" % (native_drag, native_drag / native_redraw))
-    print("  navigation to the first figure    %8.0f ms   (median of %d; %0.f to %0.f; goal: under 500 ms)"
-          % (statistics.median(starts), len(starts), min(starts), max(starts)))
+    native_redraw, native_drag = before[0] + after[0], before[1] + after[1]
+    # The machine's noise only ever adds time: the fastest run is the
+    # measure, the median shows how much the noise added.
+    print("== the page against the Linux build (fastest of %d runs, median after it; drawing area 1784 x 1037)" % RUNS)
+    rows = [
+        ("redraw at 255 strips, native", native_redraw, None, ""),
+        ("redraw at 255 strips, page", redraw, native_redraw, "x native   (goal: at most 2 x)"),
+        ("drag step with the canvas update", drag, redraw, "x the page's redraw   (goal: at most 2 x)"),
+        ("drag step without it", drag_alone, redraw, "x the page's redraw"),
+        ("drag step, native", native_drag, native_redraw, "x the native redraw"),
+    ]
+    for name, times, against, goal in rows:
+        line = "  %-33s %7.3f ms (%.3f)" % (name, min(times), statistics.median(times))
+        if against:
+            line += "   %5.2f (%.2f) %s" % (min(times) / min(against), statistics.median(times) / statistics.median(against), goal)
+        print(line)
+    print("  %-33s %7.0f ms   (median of %d; %0.f to %0.f; goal: under 500 ms)"
+          % ("navigation to the first figure", statistics.median(starts), len(starts), min(starts), max(starts)))
 
 
 if __name__ == "__main__":
