@@ -43,10 +43,12 @@ std::int32_t CompareScaled(std::int64_t m, TInt128 v, TInt128 lengthSquared)
     return sm * Sign(lhs - rhs);
 }
 
-// |PQ|, exactly as its square and nearly as a double.
+// |PQ|, exactly as its square and nearly as a double; and exactly where it
+// is whole, as it is for a horizontal or vertical line, else 0.
 struct TLength {
     TInt128 Squared;
     double Value;
+    std::int64_t Whole;
 };
 
 std::int64_t Floor(double t)
@@ -68,6 +70,12 @@ bool ClearOfIntegers(double t)
 // k |PQ| >= |a| w, signed as a.
 std::int64_t RoundAway(std::int64_t a, std::int64_t w, const TLength& length)
 {
+    // A whole length divides exactly; its quotients are whole or halves,
+    // which the estimate below could not place.
+    if (length.Whole != 0 && IsNarrow(a)) {
+        const std::int64_t k = CeilDiv(std::abs(a) * w, length.Whole);
+        return a < 0 ? -k : k;
+    }
     const double estimate = static_cast<double>(std::abs(a)) * static_cast<double>(w) / length.Value;
     std::int64_t k = Floor(estimate) + 1;
     if (!ClearOfIntegers(estimate)) {
@@ -85,6 +93,8 @@ std::int64_t RoundAway(std::int64_t a, std::int64_t w, const TLength& length)
 // largest k with (2k - 1) |PQ| <= a * w.
 std::int64_t RoundHalfUp(std::int64_t a, std::int64_t w, const TLength& length)
 {
+    if (length.Whole != 0 && IsNarrow(a) && IsNarrow(length.Whole))
+        return FloorDiv(a * w + length.Whole, 2 * length.Whole);
     const double estimate = static_cast<double>(a) * static_cast<double>(w) / (2 * length.Value) + 0.5;
     std::int64_t k = Floor(estimate);
     if (!ClearOfIntegers(estimate)) {
@@ -275,7 +285,8 @@ void DrawWideLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
         const double y = static_cast<double>(dy);
         // Narrow differences square within 64 bits.
         const TInt128 squared = IsNarrow(dx) && IsNarrow(dy) ? TInt128{dx * dx + dy * dy} : TInt128{dx} * dx + TInt128{dy} * dy;
-        const TLength length{squared, std::sqrt(x * x + y * y)};
+        const std::int64_t whole = dx == 0 || dy == 0 ? std::abs(dx) + std::abs(dy) : 0;
+        const TLength length{squared, std::sqrt(x * x + y * y), whole};
         const TPoint64 u{RoundHalfUp(-dy, w, length), RoundHalfUp(dx, w, length)};
         const TPoint64 v{u.X - RoundAway(-dy, w, length), u.Y - RoundAway(dx, w, length)};
         const std::array<TPoint64, 4> body{TPoint64{p.X + u.X, p.Y + u.Y}, TPoint64{q.X + u.X, q.Y + u.Y},
