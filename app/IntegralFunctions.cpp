@@ -4,13 +4,15 @@
 #include "vcl/core/DoubleDouble.h"
 
 #include <cmath>
+#include <type_traits>
 
 // Evaluated in the order of the formulas, in extended precision, and held
 // as a double when returned. Where extended precision is software, as in
 // the browser, that is slow, and the figure asks for hundreds of values at
-// every redraw: first each is worked out to about 106 bits in doubles, and
-// where the extended result is certain to round to the same double, as it
-// nearly always is, that double is the value.
+// every redraw: there each is first worked out to about 106 bits in
+// doubles, and where the extended result is certain to round to the same
+// double, as it nearly always is, that double is the value. The x87's own
+// steps are quicker than that.
 
 namespace {
 
@@ -29,6 +31,8 @@ bool Ordinary(double x)
 constexpr double integrandError = 0x1p-60;
 constexpr double primitiveError = 0x1p-59;
 
+constexpr bool extendedInSoftware = !std::is_same_v<TExtended, long double>;
+
 } // namespace
 
 double IntegrandInExtended(double x)
@@ -43,28 +47,37 @@ double PrimitiveInExtended(double x)
     return Held(((L(-x) * x * x) / 72 + (L(x) * x) / 4) + (-7));
 }
 
+bool QuickIntegrand(double x, double& held)
+{
+    if (!Ordinary(x))
+        return false;
+    const TDoubleDouble value = ExactProduct(-x, x) / 24 + TDoubleDouble{x / 2, 0};
+    const double terms = x * x / 24 + std::abs(x) / 2;
+    return CertainlyNearest(value, terms * integrandError, held);
+}
+
+bool QuickPrimitive(double x, double& held)
+{
+    if (!Ordinary(x))
+        return false;
+    const TDoubleDouble square = ExactProduct(x, x);
+    const TDoubleDouble value = ((-square) * x / 72 + TDoubleDouble{square.Hi / 4, square.Lo / 4}) + TDoubleDouble{-7, 0};
+    const double terms = std::abs(x) * x * x / 72 + x * x / 4 + 7;
+    return CertainlyNearest(value, terms * primitiveError, held);
+}
+
 double Integrand(double x)
 {
     double held;
-    if (Ordinary(x)) {
-        const TDoubleDouble value = ExactProduct(-x, x) / 24 + TDoubleDouble{x / 2, 0};
-        const double terms = x * x / 24 + std::abs(x) / 2;
-        if (CertainlyNearest(value, terms * integrandError, held))
-            return held;
-    }
+    if (extendedInSoftware && QuickIntegrand(x, held))
+        return held;
     return IntegrandInExtended(x);
 }
 
 double Primitive(double x)
 {
     double held;
-    if (Ordinary(x)) {
-        const TDoubleDouble square = ExactProduct(x, x);
-        const TDoubleDouble value =
-            ((-square) * x / 72 + TDoubleDouble{square.Hi / 4, square.Lo / 4}) + TDoubleDouble{-7, 0};
-        const double terms = std::abs(x) * x * x / 72 + x * x / 4 + 7;
-        if (CertainlyNearest(value, terms * primitiveError, held))
-            return held;
-    }
+    if (extendedInSoftware && QuickPrimitive(x, held))
+        return held;
     return PrimitiveInExtended(x);
 }

@@ -9,3 +9,8 @@ double Primitive(double x);
 // values Integrand and Primitive must give.
 double IntegrandInExtended(double x);
 double PrimitiveInExtended(double x);
+
+// The same worked out in doubles, to about 106 bits: true, with the value,
+// where that certainly is the extended value, as it nearly always is.
+bool QuickIntegrand(double x, double& held);
+bool QuickPrimitive(double x, double& held);

@@ -19,12 +19,13 @@ namespace {
 struct Function {
     const char* name;
     double (*value)(double);
+    bool (*quick)(double, double&);
     double (*inExtended)(double);
 };
 
 const Function functions[] = {
-    {"f", Integrand, IntegrandInExtended},
-    {"F", Primitive, PrimitiveInExtended},
+    {"f", Integrand, QuickIntegrand, IntegrandInExtended},
+    {"F", Primitive, QuickPrimitive, PrimitiveInExtended},
 };
 
 // The double's bits, or the error's text.
@@ -40,19 +41,30 @@ std::string Outcome(double (*function)(double), double x)
     }
 }
 
-void ExpectSame(const Function& function, double x)
+// The function, and its quick form wherever that answers, give the
+// extended result.
+void ExpectSame(const Function& function, double x, int& answered)
 {
-    ASSERT_EQ(Outcome(function.value, x), Outcome(function.inExtended, x))
-        << function.name << "(" << std::hexfloat << x << ")";
+    const std::string extended = Outcome(function.inExtended, x);
+    ASSERT_EQ(Outcome(function.value, x), extended) << function.name << "(" << std::hexfloat << x << ")";
+    double quick;
+    if (!function.quick(x, quick))
+        return;
+    ++answered;
+    ASSERT_EQ(Outcome([](double q) { return q; }, quick), extended) << function.name << "(" << std::hexfloat << x << ")";
 }
 
 TEST(IntegralFunctions, GiveTheExtendedResultsOverThePlottedRange)
 {
     std::mt19937_64 random(20261216);
     std::uniform_real_distribution<double> plotted(-0.5, 5.0);
-    for (const Function& function : functions)
+    for (const Function& function : functions) {
+        int answered = 0;
         for (int i = 0; i < 200000; ++i)
-            ExpectSame(function, plotted(random));
+            ExpectSame(function, plotted(random), answered);
+        // The speed is in the answers: only the rare near-ties are left.
+        EXPECT_GT(answered, 200000 * 95 / 100) << function.name;
+    }
 }
 
 TEST(IntegralFunctions, GiveTheExtendedResultsAtEveryStripEdge)
@@ -61,8 +73,9 @@ TEST(IntegralFunctions, GiveTheExtendedResultsAtEveryStripEdge)
         for (std::int32_t n = 1; n <= 255; n = 2 * n + 1) {
             const double w = StripWidth(n);
             double x = 1;
+            int answered = 0;
             for (std::int32_t strip = 0; strip <= n; ++strip, x = StripRightEdge(x, w))
-                ExpectSame(function, x);
+                ExpectSame(function, x, answered);
         }
     }
 }
@@ -72,12 +85,13 @@ TEST(IntegralFunctions, GiveTheExtendedResultsOverEveryMagnitude)
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> unit(1, 2);
     for (const Function& function : functions) {
+        int answered = 0;
         for (int i = 0; i < 100000; ++i) {
             const double magnitude = std::ldexp(unit(random), static_cast<int>(random() % 360) - 230);
-            ExpectSame(function, random() % 2 ? magnitude : -magnitude);
+            ExpectSame(function, random() % 2 ? magnitude : -magnitude, answered);
         }
         for (const double x : {0.0, -0.0, 12.0, 6.0, 0x1p-1074, 0x1p-200, 0x1p100, 1e200, 1e300, std::numeric_limits<double>::infinity(), std::nan("")})
-            ExpectSame(function, x);
+            ExpectSame(function, x, answered);
     }
 }
 
