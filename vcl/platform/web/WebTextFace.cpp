@@ -41,7 +41,7 @@ const TWebTextFace::TCoverage& TWebTextFace::CoverageOf(const std::string& text)
     for (std::int32_t y = 0; y < boxHeight; ++y)
         for (std::int32_t x = 0; x < boxWidth; ++x)
             if (const std::uint8_t a = alpha[static_cast<std::size_t>(y) * boxWidth + x])
-                coverage.push_back({x - pad, y - pad, a});
+                coverage.push_back({x - pad, y - pad, a / 255.0});
     return coverage_.emplace(text, std::move(coverage)).first->second;
 }
 
@@ -57,9 +57,8 @@ void TWebTextFace::Draw(const TRaster& target, std::int32_t x, std::int32_t y, c
         const std::int64_t row = std::int64_t{y} + covered.Y;
         if (column < 0 || row < 0 || column >= target.Width || row >= target.Height)
             continue;
-        const double share = covered.Alpha / 255.0;
         auto* channel = reinterpret_cast<std::uint8_t*>(target.Bits + row * target.Stride + column);
         for (int i = 0; i < 3; ++i)
-            channel[i] = static_cast<std::uint8_t>(channel[i] + ((colour[i] - channel[i]) * share + 0.5));
+            channel[i] = static_cast<std::uint8_t>(channel[i] + ((colour[i] - channel[i]) * covered.Share + 0.5));
     }
 }

@@ -30,7 +30,8 @@ private:
     struct TCovered {
         std::int32_t X;
         std::int32_t Y;
-        std::uint8_t Alpha;
+        // The coverage as a share of the whole, alpha / 255.
+        double Share;
     };
     using TCoverage = std::vector<TCovered>;
 
