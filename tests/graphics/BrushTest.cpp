@@ -134,10 +134,13 @@ TEST_P(Hatch, LinesUpWhateverTheRectangle)
 {
     canvas.Brush.SetColor(clRed);
     canvas.Brush.SetStyle(GetParam().Style);
-    for (TRect rect : {TRect{3, 5, 14, 11}, TRect{17, 1, 22, 29}, TRect{-6, 20, 9, 35}, TRect{29, 13, 37, 17}})
+    // Spans wider and narrower than the tile, from every column of it.
+    for (TRect rect : {TRect{3, 5, 14, 11}, TRect{17, 1, 22, 29}, TRect{-6, 20, 9, 35}, TRect{29, 13, 37, 17},
+             TRect{23, 2, 24, 12}, TRect{25, 3, 31, 7}, TRect{32, 1, 39, 9}, TRect{30, 20, 33, 30}})
         canvas.FillRect(rect);
     TPixelSet expected;
-    for (TRect rect : {TRect{3, 5, 14, 11}, TRect{17, 1, 22, 29}, TRect{0, 20, 9, 30}, TRect{29, 13, 37, 17}}) {
+    for (TRect rect : {TRect{3, 5, 14, 11}, TRect{17, 1, 22, 29}, TRect{0, 20, 9, 30}, TRect{29, 13, 37, 17},
+             TRect{23, 2, 24, 12}, TRect{25, 3, 31, 7}, TRect{32, 1, 39, 9}, TRect{30, 20, 33, 30}}) {
         const TPixelSet part = Expected(rect);
         expected.insert(part.begin(), part.end());
     }

@@ -37,6 +37,13 @@ public:
             return;
         }
         std::uint32_t* line = raster.Row(y);
+        // A span shorter than the tile is painted pixel by pixel.
+        if (x1 - x0 < 8) {
+            for (std::int64_t x = x0; x < x1; ++x)
+                if ((row >> (x & 7) & 1) != 0)
+                    line[x] = pixel_;
+            return;
+        }
         for (std::int64_t bit = 0; bit < 8; ++bit) {
             if ((row >> bit & 1) == 0)
                 continue;

@@ -42,6 +42,44 @@ TSteps ClipMinor(TSteps steps, std::int64_t n, std::int64_t m, std::int64_t c, s
         last < steps.Last ? static_cast<std::int64_t>(last) : steps.Last};
 }
 
+// Paints steps First to Last of a line from (x0, y0), step First being
+// offset k along the minor axis with the error term error.
+void DrawSteps(const TRaster& raster, std::int64_t x0, std::int64_t y0, bool xMajor, std::int64_t majorSign,
+    std::int64_t minorSign, std::int64_t n, std::int64_t m, TSteps steps, std::int64_t k, std::int64_t error,
+    const TThinPen& pen)
+{
+    const std::int64_t twoN = 2 * n;
+    const std::int64_t twoM = 2 * m;
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const std::int64_t minor0 = xMajor ? y0 : x0;
+    const std::int64_t majorPos = major0 + majorSign * steps.First;
+    const std::int64_t minorPos = minor0 + minorSign * k;
+    const std::int64_t x = xMajor ? majorPos : minorPos;
+    const std::int64_t y = xMajor ? minorPos : majorPos;
+    const std::int64_t majorStep = xMajor ? majorSign : majorSign * raster.Stride;
+    const std::int64_t minorStep = xMajor ? minorSign * raster.Stride : minorSign;
+
+    // The pen is read once: a store through bits might otherwise alias it.
+    const TThinPen thin = pen;
+    std::uint32_t* const bits = raster.Bits;
+    std::int64_t offset = y * raster.Stride + x;
+    std::int64_t phase = steps.First % kPeriod;
+    for (std::int64_t i = steps.First; i <= steps.Last; ++i) {
+        if ((thin.Dashes >> phase & 1) != 0)
+            bits[offset] = thin.Pixel;
+        else if (thin.PaintsGaps)
+            bits[offset] = thin.GapPixel;
+        if (++phase == kPeriod)
+            phase = 0;
+        offset += majorStep;
+        error += twoM;
+        if (error >= twoN) {
+            error -= twoN;
+            offset += minorStep;
+        }
+    }
+}
+
 } // namespace
 
 std::uint32_t DashesOf(TPenStyle style)
@@ -89,6 +127,13 @@ void DrawThinLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
     const std::int64_t c = minorSign > 0 ? n - 1 : n;
 
     TSteps steps{0, n - 1};
+    // A line that starts and ends inside the bitmap needs no clipping: its
+    // first step is its start, k(0) = 0 with c left over.
+    const bool inside = raster.Contains(x0, y0) && raster.Contains(x1, y1);
+    if (inside) {
+        DrawSteps(raster, x0, y0, xMajor, majorSign, minorSign, n, m, steps, 0, c, pen);
+        return;
+    }
     if (majorSign > 0) {
         steps.First = std::max(steps.First, -major0);
         steps.Last = std::min(steps.Last, majorSize - 1 - major0);
@@ -123,30 +168,5 @@ void DrawThinLine(const TRaster& raster, std::int64_t x0, std::int64_t y0, std::
         k = static_cast<std::int64_t>(start / twoN);
         error = static_cast<std::int64_t>(start % twoN);
     }
-    const std::int64_t majorPos = major0 + majorSign * steps.First;
-    const std::int64_t minorPos = minor0 + minorSign * k;
-    const std::int64_t x = xMajor ? majorPos : minorPos;
-    const std::int64_t y = xMajor ? minorPos : majorPos;
-    const std::int64_t majorStep = xMajor ? majorSign : majorSign * raster.Stride;
-    const std::int64_t minorStep = xMajor ? minorSign * raster.Stride : minorSign;
-
-    // The pen is read once: a store through bits might otherwise alias it.
-    const TThinPen thin = pen;
-    std::uint32_t* const bits = raster.Bits;
-    std::int64_t offset = y * raster.Stride + x;
-    std::int64_t phase = steps.First % kPeriod;
-    for (std::int64_t i = steps.First; i <= steps.Last; ++i) {
-        if ((thin.Dashes >> phase & 1) != 0)
-            bits[offset] = thin.Pixel;
-        else if (thin.PaintsGaps)
-            bits[offset] = thin.GapPixel;
-        if (++phase == kPeriod)
-            phase = 0;
-        offset += majorStep;
-        error += twoM;
-        if (error >= twoN) {
-            error -= twoN;
-            offset += minorStep;
-        }
-    }
+    DrawSteps(raster, x0, y0, xMajor, majorSign, minorSign, n, m, steps, k, error, pen);
 }
