@@ -1,12 +1,12 @@
 #include "app/IntegralFunctions.h"
 #include "app/Strips.h"
+#include "tests/core/DoubleOutcome.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -28,17 +28,9 @@ const Function functions[] = {
     {"F", Primitive, QuickPrimitive, PrimitiveInExtended},
 };
 
-// The double's bits, or the error's text.
 std::string Outcome(double (*function)(double), double x)
 {
-    try {
-        const double value = function(x);
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return std::to_string(bits);
-    } catch (const Exception& e) {
-        return e.what();
-    }
+    return DoubleOutcome([&] { return function(x); });
 }
 
 // The function, and its quick form wherever that answers, give the
@@ -51,7 +43,7 @@ void ExpectSame(const Function& function, double x, int& answered)
     if (!function.quick(x, quick))
         return;
     ++answered;
-    ASSERT_EQ(Outcome([](double q) { return q; }, quick), extended) << function.name << "(" << std::hexfloat << x << ")";
+    ASSERT_EQ(DoubleOutcome([&] { return quick; }), extended) << function.name << "(" << std::hexfloat << x << ")";
 }
 
 TEST(IntegralFunctions, GiveTheExtendedResultsOverThePlottedRange)

@@ -1,3 +1,4 @@
+#include "tests/core/DoubleOutcome.h"
 #include "vcl/core/CheckedMath.h"
 #include "vcl/core/Exceptions.h"
 
@@ -5,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -145,20 +145,6 @@ TEST(CheckedMath, HeldValueOverflowsBeyondDouble)
     EXPECT_EQ(Held(TExtended(1e-160) * 1e-160), 1e-320); // underflow passes silently
 }
 
-// The bits of the sum's double, or the error's text.
-template <typename Operation>
-std::string SumOutcome(Operation operation, double a, double b)
-{
-    try {
-        const double sum = operation(a, b);
-        std::uint64_t bits;
-        std::memcpy(&bits, &sum, sizeof bits);
-        return std::to_string(bits);
-    } catch (const Exception& e) {
-        return e.what();
-    }
-}
-
 // Sums of close and distant magnitudes, with the ties of double rounding
 // among them, and the values beyond the ordinary: the quick sums give what
 // the extended step gives.
@@ -184,9 +170,13 @@ TEST(CheckedMath, HeldAndStoredSumsAreTheExtendedSteps)
              {1.0, -1.0}, {-0.0, -0.0}, {0x1p-1074, 0x1p-1074}, {0x1p950, 0x1p950}}) {
         pairs.push_back(special);
     }
-    for (const auto& [a, b] : pairs) {
-        ASSERT_EQ(SumOutcome(HeldSum, a, b), SumOutcome(held, a, b)) << std::hexfloat << a << " + " << b;
-        ASSERT_EQ(SumOutcome(StoredSum, a, b), SumOutcome(stored, a, b)) << std::hexfloat << a << " + " << b;
+    for (const auto& pair : pairs) {
+        const double a = pair.first;
+        const double b = pair.second;
+        ASSERT_EQ(DoubleOutcome([&] { return HeldSum(a, b); }), DoubleOutcome([&] { return held(a, b); }))
+            << std::hexfloat << a << " + " << b;
+        ASSERT_EQ(DoubleOutcome([&] { return StoredSum(a, b); }), DoubleOutcome([&] { return stored(a, b); }))
+            << std::hexfloat << a << " + " << b;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "tests/core/ErrorLetter.h"
 #include "tests/core/ExtendedBits.h"
 #include "vcl/core/CheckedMath.h"
-#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +81,9 @@ std::string Text(double d)
 // An operation's result as text, or the letter of the error it raises.
 std::string Outcome(const std::function<std::string()>& operation)
 {
-    try {
-        return operation();
-    } catch (const EInvalidOp&) {
-        return "I";
-    } catch (const EZeroDivide&) {
-        return "Z";
-    } catch (const EOverflow&) {
-        return "O";
-    } catch (const ERangeError&) {
-        return "R";
-    }
+    std::string result;
+    const char error = Raised([&] { result = operation(); });
+    return error == '-' ? result : std::string(1, error);
 }
 
 // The table writes an integer as eight hex digits.

@@ -1,4 +1,5 @@
 #include "tests/e2e/EndToEndFixture.h"
+#include "tests/e2e/PointerCommands.h"
 
 #include <QImage>
 
@@ -49,18 +50,6 @@ protected:
         return true;
     }
 };
-
-std::vector<std::string> MoveTo(QPoint p)
-{
-    return {"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())};
-}
-
-// No --sync: it would wait for ever when the pointer is there already. The
-// server takes the move and the click in order anyway.
-std::vector<std::string> ClickAt(QPoint p)
-{
-    return {"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"};
-}
 
 TEST_F(EndToEnd, OpensMaximisedWithTheTitleAcrossTheDrawingAndTheButtonsOnTheRight)
 {

@@ -7,9 +7,9 @@
 // its own choice.
 //
 //   make_extended_table FILE
+#include "tests/core/ErrorLetter.h"
 #include "tests/core/ExtendedBits.h"
 #include "vcl/core/CheckedMath.h"
-#include "vcl/core/Exceptions.h"
 
 #include <algorithm>
 #include <bit>
@@ -151,23 +151,6 @@ std::string Hex(double d)
     char text[20];
     std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(d)));
     return text;
-}
-
-// The letter of the error an operation raises, '-' for none.
-char Raised(const std::function<void()>& operation)
-{
-    try {
-        operation();
-        return '-';
-    } catch (const EInvalidOp&) {
-        return 'I';
-    } catch (const EZeroDivide&) {
-        return 'Z';
-    } catch (const EOverflow&) {
-        return 'O';
-    } catch (const ERangeError&) {
-        return 'R';
-    }
 }
 
 // An integer result as eight hex digits, or the error's letter.

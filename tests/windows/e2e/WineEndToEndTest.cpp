@@ -1,3 +1,4 @@
+#include "tests/e2e/PointerCommands.h"
 #include "tests/e2e/Waits.h"
 #include "tests/windows/e2e/WineFixture.h"
 
@@ -40,16 +41,6 @@ protected:
     void Restore() { Query({"wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz"}); }
     void Maximise() { Query({"wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"}); }
 };
-
-std::vector<std::string> MoveTo(QPoint p)
-{
-    return {"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())};
-}
-
-std::vector<std::string> ClickAt(QPoint p)
-{
-    return {"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"};
-}
 
 TEST_F(WineEndToEnd, OpensMaximisedWithTheTitleAcrossTheDrawingAndTheButtonsOnTheRight)
 {
