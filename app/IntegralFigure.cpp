@@ -55,7 +55,12 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
         image.LineTo(right, height);
         image.LineTo(right, 0);
         image.LineTo(x, 0);
-        image.FloodFill(Held(x + static_cast<TExtended>(w) / 2), Held(static_cast<TExtended>(height) / 2), clRed, fsBorder);
+        // A strip whose middle is off the image is filled from a pixel of
+        // its inside that shows: nothing red lies inside its outline yet
+        // (the graph crossing it is black), so the fill reaches all of the
+        // inside on the image, hatched as it would be were all of it there.
+        image.FloodFillInside(Held(x + static_cast<TExtended>(w) / 2), Held(static_cast<TExtended>(height) / 2), x, 0,
+            right, height, clRed, fsBorder);
         x = right;
     }
     // The boundary at b, at exactly 4.5 wherever the repeated addition ended.

@@ -4,6 +4,7 @@
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/CheckedMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 TMyImage2::TMyImage2(TWinControl* owner) : TImage(owner)
@@ -171,6 +172,51 @@ void TMyImage2::FloodFill(double X, double Y, TColor Color, TFillStyle Mode)
     std::int32_t px, py;
     WorldToScreen(X, Y, px, py);
     Canvas()->FloodFill(px, py, Color, Mode);
+}
+
+namespace {
+
+bool StrictlyBetween(std::int32_t seed, std::int32_t a, std::int32_t b)
+{
+    return std::min(a, b) < seed && seed < std::max(a, b);
+}
+
+struct TPixelRange {
+    std::int32_t First;
+    std::int32_t Last;
+    bool Empty() const { return First > Last; }
+};
+
+// The pixels strictly between a and b that lie in [0, size). Called only
+// with a pixel between a and b, so neither step overflows.
+TPixelRange InsideOnBitmap(std::int32_t a, std::int32_t b, std::int32_t size)
+{
+    return {std::max(std::min(a, b) + 1, 0), std::min(std::max(a, b) - 1, size - 1)};
+}
+
+} // namespace
+
+// A seed off the bitmap that has no stand-in still goes to the canvas,
+// which paints nothing for it, as FloodFill's does.
+void TMyImage2::FloodFillInside(double X, double Y, double X0, double Y0, double X1, double Y1, TColor Color, TFillStyle Mode)
+{
+    std::int32_t px, py;
+    WorldToScreen(X, Y, px, py);
+    TCanvas& canvas = *Canvas();
+    if (px < 0 || px >= canvas.Width() || py < 0 || py >= canvas.Height()) {
+        std::int32_t px0, py0, px1, py1;
+        WorldToScreen(X0, Y0, px0, py0);
+        WorldToScreen(X1, Y1, px1, py1);
+        if (StrictlyBetween(px, px0, px1) && StrictlyBetween(py, py0, py1)) {
+            const TPixelRange across = InsideOnBitmap(px0, px1, canvas.Width());
+            const TPixelRange down = InsideOnBitmap(py0, py1, canvas.Height());
+            if (!across.Empty() && !down.Empty()) {
+                px = std::clamp(px, across.First, across.Last);
+                py = std::clamp(py, down.First, down.Last);
+            }
+        }
+    }
+    canvas.FloodFill(px, py, Color, Mode);
 }
 
 namespace {

@@ -47,6 +47,14 @@ public:
     void LineTo(double X, double Y);
     void Line(double X1, double Y1, double X2, double Y2);
     void FloodFill(double X, double Y, TColor Color, TFillStyle Mode);
+    // FloodFill for a seed inside the outline of an upright box with the
+    // corners (X0, Y0) and (X1, Y1), whose inside is the pixels strictly
+    // between theirs. A seed off the bitmap but inside the box is replaced
+    // by the pixel of the inside on the bitmap nearest to it: where nothing
+    // inside the outline stops the fill, what shows of the inside is filled
+    // as on a bitmap that held the seed. Any other seed off the bitmap, or
+    // a box whose inside does not show, paints nothing.
+    void FloodFillInside(double X, double Y, double X0, double Y0, double X1, double Y1, TColor Color, TFillStyle Mode);
     void TextAt(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S);
     void PutLabel(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S);
     void DrawAxes(double X0, double X1, double Y0, double Y1);

@@ -255,4 +255,86 @@ TEST_F(Drawing, FloodFillSeedsAtTheWorldPointWithTheBrush)
     EXPECT_EQ(image.Canvas()->Pixel(7, 0), clWhite);
 }
 
+// A box from (-2, 1) to (3, 4), pixels -20..30 across and 60..90 down, cut
+// by the bitmap's left edge, its inside split by a red column at x = 15;
+// with a solid black brush every pixel a fill reaches turns black.
+class FloodFillInsideBox : public Drawing {
+protected:
+    TMyImage& BoxImage()
+    {
+        TMyImage& image = MakeImage(100, 100);
+        image.SetOrigin(0, 100);
+        image.SetScale(10);
+        image.SetPenColor(clRed);
+        image.MoveTo(-2, 1);
+        image.LineTo(-2, 4);
+        image.LineTo(3, 4);
+        image.LineTo(3, 1);
+        image.LineTo(-2, 1);
+        image.Line(1.5, 1, 1.5, 4);
+        image.SetBrushColor(clBlack);
+        return image;
+    }
+
+    int CountBlack(TMyImage& image, TRect box)
+    {
+        int n = 0;
+        for (std::int32_t y = box.Top; y < box.Bottom; ++y)
+            for (std::int32_t x = box.Left; x < box.Right; ++x)
+                n += image.Canvas()->Pixel(x, y) == clBlack;
+        return n;
+    }
+
+    std::vector<TColor> Pixels(TMyImage& image)
+    {
+        std::vector<TColor> pixels;
+        for (std::int32_t y = 0; y < 100; ++y)
+            for (std::int32_t x = 0; x < 100; ++x)
+                pixels.push_back(image.Canvas()->Pixel(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(FloodFillInsideBox, SeedOffTheBitmapStartsAtTheNearestPixelOfTheInsideOnIt)
+{
+    TMyImage& image = BoxImage();
+    image.FloodFillInside(-1, 2.5, -2, 1, 3, 4, clRed, fsBorder);
+    // The part of the inside left of the split, and nothing else.
+    EXPECT_EQ(CountBlack(image, {0, 61, 15, 90}), 15 * 29);
+    EXPECT_EQ(CountBlack(image, {0, 0, 100, 100}), 15 * 29);
+}
+
+TEST_F(FloodFillInsideBox, SeedOffTheBitmapOutsideTheBoxOrWithNoneOfItShowingPaintsNothing)
+{
+    struct Case {
+        double x, y, x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {-1, 12, -2, 1, 3, 4}, // above the box and the bitmap
+        {-1, 4, -2, 1, 3, 4}, // on the box's top side
+        {-3, 2.5, -5, 1, -1, 4}, // in a box wholly left of the bitmap
+        {-1, 2.5, -2, 1, 0, 4}, // in a box whose inside ends left of column 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " in " + std::to_string(c.x0) + ".." + std::to_string(c.x1));
+        TMyImage& image = BoxImage();
+        image.FloodFillInside(c.x, c.y, c.x0, c.y0, c.x1, c.y1, clRed, fsBorder);
+        EXPECT_EQ(CountBlack(image, {0, 0, 100, 100}), 0);
+    }
+}
+
+// On the bitmap the seed itself starts the fill, inside the box or not.
+TEST_F(FloodFillInsideBox, SeedOnTheBitmapFillsAsFloodFill)
+{
+    for (const TPoint& seed : {TPoint{8, 8}, TPoint{2, 2}, TPoint{1, 3}, TPoint{0, 4}}) {
+        SCOPED_TRACE(std::to_string(seed.X) + "," + std::to_string(seed.Y));
+        TMyImage& plain = BoxImage();
+        plain.FloodFill(seed.X, seed.Y, clRed, fsBorder);
+        const std::vector<TColor> expected = Pixels(plain);
+        TMyImage& inside = BoxImage();
+        inside.FloodFillInside(seed.X, seed.Y, -2, 1, 3, 4, clRed, fsBorder);
+        EXPECT_EQ(Pixels(inside), expected);
+    }
+}
+
 } // namespace
