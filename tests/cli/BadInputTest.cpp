@@ -84,7 +84,7 @@ TEST(HelpAndVersion, PrintToStandardOutputAndExitZero)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_EQ(help.Errors, "");
     for (const char* option : {"--export DIR", "--table", "--strip-table N", "--handout FILE.pdf", "--help", "--version",
-             "--strips LIST", "--size WxH", "--zoom P", "--trim", "--format csv|markdown"})
+             "--strips LIST", "--size WxH", "--zoom P", "--trim", "--format FORMAT"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
 
     const TProgramRun version = RunProgram({"--version"});
