@@ -8,9 +8,13 @@
 #include "cli/WhiteMargin.h"
 #include "vcl/core/Exceptions.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -28,8 +32,8 @@ const TImageSize guideDrawingArea{1784, 1037};
 constexpr double bodyPoints = 10.5;
 // Faces for reading: the body in Mincho, the headings in Gothic, as in a
 // printed Japanese text.
-const char* const bodyFace = "ＭＳ 明朝";
-const char* const headingFace = "ＭＳ ゴシック";
+const char* const bodyFace = "ＭＳ Ｐ明朝";
+const char* const headingFace = "ＭＳ Ｐゴシック";
 
 QString ReadText(const QString& path)
 {
@@ -72,6 +76,25 @@ std::map<QString, QImage> Figures(const QString& markdown)
     return figures;
 }
 
+// Tables as one grid of thin lines, with room in each cell; lengths in a
+// 96-dpi pixel, as the layout scales them to the page.
+void SetTableFormats(QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(Qt::black);
+        format.setCellSpacing(0);
+        format.setCellPadding(4);
+        table->setFormat(format);
+    }
+}
+
 // Each figure at its size on paper, in the document's units of a 96-dpi
 // pixel, and every heading in the headings' face.
 void SetFormats(QTextDocument& document, const std::map<QString, QImage>& figures)
@@ -83,6 +106,10 @@ void SetFormats(QTextDocument& document, const std::map<QString, QImage>& figure
             QTextCharFormat heading;
             heading.setFontFamilies({QString::fromUtf8(headingFace)});
             cursor.mergeCharFormat(heading);
+            QTextBlockFormat space;
+            space.setTopMargin(block.blockFormat().headingLevel() == 1 ? 0 : 14);
+            space.setBottomMargin(6);
+            cursor.mergeBlockFormat(space);
         }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             QTextCharFormat format = fragment.fragment().charFormat();
@@ -102,6 +129,31 @@ void SetFormats(QTextDocument& document, const std::map<QString, QImage>& figure
     }
 }
 
+// The text page by page, each with its number below it.
+void DrawPages(TPdfFile& pdf, QTextDocument& document)
+{
+    const QRect page = pdf.Page();
+    const int footer = PageDotsPerInch / 3;
+    document.documentLayout()->setPaintDevice(&pdf.Writer());
+    document.setDocumentMargin(0);
+    document.setPageSize(QSizeF(page.width(), page.height() - footer));
+    const int pageHeight = page.height() - footer;
+    QPainter& painter = pdf.Painter();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.setFont(PageFont(bodyFace, 9, false));
+    for (int number = 0; number < document.pageCount(); ++number) {
+        if (number > 0)
+            pdf.NewPage();
+        painter.save();
+        painter.translate(0, -number * pageHeight);
+        document.drawContents(&painter, QRectF(0, number * pageHeight, page.width(), pageHeight));
+        painter.restore();
+        painter.drawText(QRect(0, page.height() - footer / 2, page.width(), footer / 2), Qt::AlignCenter,
+            QString("− %1 −").arg(number + 1));
+    }
+}
+
 } // namespace
 
 void WriteGuide(const QString& path, const QString& sourcePath)
@@ -112,14 +164,15 @@ void WriteGuide(const QString& path, const QString& sourcePath)
 
     QTextDocument document;
     document.setDefaultFont(PageFont(bodyFace, bodyPoints, false));
+    document.setMarkdown(markdown);
+    // After the text, which clears the resources; the images are read when
+    // the text is laid out.
     for (const auto& [name, image] : figures)
         document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    document.setMarkdown(markdown);
     SetFormats(document, figures);
+    SetTableFormats(document);
 
-    const QString title = document.begin().text();
-    TPdfFile pdf(title);
-    pdf.Painter().end();
-    document.print(&pdf.Writer());
+    TPdfFile pdf(document.begin().text());
+    DrawPages(pdf, document);
     pdf.Save(path);
 }

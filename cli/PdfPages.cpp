@@ -51,7 +51,13 @@ TPdfFile::TPdfFile(const QString& title) : buffer_(&pdf_)
     writer_->setResolution(PageDotsPerInch);
     writer_->setTitle(title);
     writer_->setCreator("teisekibun");
-    painter_ = std::make_unique<QPainter>(writer_.get());
+}
+
+QPainter& TPdfFile::Painter()
+{
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(writer_.get());
+    return *painter_;
 }
 
 TPdfFile::~TPdfFile() = default;
@@ -63,7 +69,7 @@ QRect TPdfFile::Page() const
 
 void TPdfFile::Save(const QString& path)
 {
-    if (painter_->isActive())
+    if (painter_)
         painter_->end();
     writer_.reset();
     WriteWholeFile(path, pdf_);

@@ -42,7 +42,8 @@ public:
     ~TPdfFile();
 
     QPdfWriter& Writer() { return *writer_; }
-    QPainter& Painter() { return *painter_; }
+    // The painter, begun on the first call.
+    QPainter& Painter();
     // The printable area in dots, from the top left corner of the margins.
     QRect Page() const;
     void NewPage() { writer_->newPage(); }
