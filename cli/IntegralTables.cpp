@@ -33,7 +33,7 @@ TNumberTable LeftSumTable(const std::vector<std::int32_t>& counts)
 TNumberTable StripTable(std::int32_t n)
 {
     TNumberTable table({
-        {"i", "i", "番号 i", TColumnKind::Count},
+        {"i", "i", "番号 k", TColumnKind::Count},
         {"x", "xᵢ", "左端 x", TColumnKind::Real},
         {"f", "f(xᵢ)", "高さ f(x)", TColumnKind::Real},
         {"area", "f(xᵢ)·w", "面積 f(x)Δx", TColumnKind::Real},

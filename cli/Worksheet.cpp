@@ -124,10 +124,12 @@ public:
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 const QRect below(left, cell.bottom() + static_cast<int>(r) * rowHeight, cell.width(), rowHeight);
                 // The first columns are given; the others are the pupil's.
-                if (c < givenColumns)
-                    painter.drawRect(below), CentredText(below, rows[r][c]);
-                else
+                if (c < givenColumns) {
+                    painter.drawRect(below);
+                    CentredText(below, rows[r][c]);
+                } else {
                     Frame(below, rows[r][c]);
+                }
             }
             left += cell.width();
         }
@@ -226,7 +228,7 @@ void Head(TSheet& sheet, bool answers)
                     "図では C ＝ −7 としている。図の 1 目盛りは 1（約 1 cm）。"));
 }
 
-void OneStripPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a, bool answers)
+void OneStripPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
 {
     sheet.Space(sheetSpacing);
     sheet.Text(Html("<b>1　短冊が 1 本のとき（n ＝ 1）</b>"), 12);
@@ -298,7 +300,7 @@ void WriteSheet(const QString& path, bool answers, bool monochrome)
     TPdfFile pdf(Html(answers ? "定積分と区分求積法　ワークシート　解答" : "定積分と区分求積法　ワークシート"));
     TSheet sheet(pdf, answers, monochrome);
     Head(sheet, answers);
-    OneStripPage(sheet, figure, numbers, answers);
+    OneStripPage(sheet, figure, numbers);
     sheet.NewPage();
     SevenStripsPage(sheet, figure, numbers);
     pdf.Save(path);
