@@ -20,8 +20,8 @@ const TImageSize drawingArea{1784, 1037};
 const QString theorem = QString::fromUtf8("定積分 ∫[a≦x≦b] ｆ(x) dx ＝ F(b)－F(a)　（原始関数の変化量）");
 // What the figures show, stated under the title.
 const QString setting = QString::fromUtf8(
-    "<div align=\"center\">f(x) ＝ −(1/24)x<sup>2</sup> ＋ (1/2)x、a ＝ 1、b ＝ 4.5。区間を n 等分した短冊の幅は Δx ＝ (b − a)／n、"
-    "高さは各短冊の左端での f の値。</div>");
+    "<div align=\"center\">f(x) ＝ −(1/24)x<sup>2</sup> ＋ (1/2)x、a ＝ 1、b ＝ 4.5。n 等分した短冊の幅は Δx ＝ (b − a)／n、"
+    "高さは左端での f の値。</div>");
 
 // The columns of the table, in the order of LeftSumTable.
 const char* const tableHeads[] = {"n", "Δx", "Σ f(x<sub>i</sub>)Δx", "F(b)－F(a)", "差", "差の割合"};

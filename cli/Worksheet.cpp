@@ -244,7 +244,7 @@ void OneStripPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Boxes({{Html("f(1) ＝"), 35, Number(a.OneStrip, 0, heightColumn)}, {Html("f(1)Δx ＝"), 35, Number(a.OneStrip, 0, areaColumn)}},
         questionIndent);
     sheet.Space(sheetSpacing);
-    sheet.Text(Question("問3", "下の図で、点 (1, F(1)) から接線に沿って右へ Δx 進むと、太い縦線の分だけ上がる。"
+    sheet.Text(Question("問3", "図の下のグラフで、点 (1, F(1)) から接線に沿って右へ Δx 進むと、x ＝ 4.5 の太い縦線の長さだけ上がる。"
                                 "接線の傾きが F′(1) ＝ f(1) であることから、この上がりの長さを求めよ。また、それは問2のどの値と等しいか。"));
     sheet.Space(sheetSpacing / 2);
     sheet.Boxes({{Html("上がり ＝"), 35, Number(a.OneStrip, 0, areaColumn)}, {Html("等しい値"), 60, Html("短冊の面積 f(1)Δx")}},
@@ -266,7 +266,7 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Space(sheetSpacing / 2);
     sheet.Boxes({{Html("Δx ＝"), 35, Number(a.Sums, sevenRow, widthColumn)}}, questionIndent);
     sheet.Space(sheetSpacing);
-    sheet.Text(Question("問6", "表を完成させよ。F の増加は、下の図で各短冊の右端にある縦線全体（太線とその上の細線）の長さである。"));
+    sheet.Text(Question("問6", "表を完成させよ。F の増加は、図の下のグラフで各短冊の右端にある縦線全体（太線とその上の細線）の長さである。"));
     sheet.Space(sheetSpacing / 2);
     std::vector<std::vector<QString>> rows;
     for (std::size_t k = 0; k < 7; ++k)
@@ -279,10 +279,10 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Space(sheetSpacing);
     sheet.Text(Question("問7", "面積の和 S<sub>7</sub> と F(b) − F(a) の差を求め、問4の差と比べよ。"));
     sheet.Space(sheetSpacing / 2);
-    sheet.Boxes({{Html("差 ＝"), 35, Number(a.Sums, sevenRow, differenceColumn)}, {Html("わかること"), 80, Html("n ＝ 1 のときより小さい")}},
+    sheet.Boxes({{Html("差 ＝"), 35, Number(a.Sums, sevenRow, differenceColumn)}, {Html("わかること"), 80, Html("n ＝ 1 のときの差 %1 より小さい").arg(Number(a.Sums, oneRow, differenceColumn))}},
         questionIndent);
     sheet.Space(sheetSpacing);
-    sheet.Text(Question("問8", "n をさらに大きくすると、上の図の短冊の面積の和と、下の図で y 軸に積み上げた太線はそれぞれどうなるか。"
+    sheet.Text(Question("問8", "n をさらに大きくすると、上のグラフの短冊の面積の和と、下のグラフで y 軸に積み上げた太線はそれぞれどうなるか。"
                                 "そこから、定積分 ∫<sub>a</sub><sup>b</sup> f(x) dx と F(b) − F(a) の間にどんな関係があるといえるか。"));
     sheet.Space(sheetSpacing / 2);
     sheet.WritingBox(24,
