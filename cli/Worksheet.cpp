@@ -220,11 +220,11 @@ void Head(TSheet& sheet, bool answers)
     sheet.Space(sheetSpacing);
     sheet.Boxes({{Html("組"), 14, {}}, {Html("番号"), 14, {}}, {Html("氏名"), 62, {}}}, Mm(50));
     sheet.Space(sheetSpacing);
-    sheet.Text(Html("関数 f(x) ＝ −<sup>1</sup>⁄<sub>24</sub> x<sup>2</sup> ＋ <sup>1</sup>⁄<sub>2</sub> x の区間 a ≦ x ≦ b での定積分を、"
-                    "短冊の面積の和で考える。ここでは <b>a ＝ 1、b ＝ 4.5</b> とする。"
+    sheet.Text(Html("関数 f(x) ＝ −(1/24)x<sup>2</sup> ＋ (1/2)x の区間 a ≦ x ≦ b での定積分を、"
+                    "短冊の面積の和で考える。ここでは <b>a&nbsp;＝&nbsp;1、b&nbsp;＝&nbsp;4.5</b> とする。"
                     "区間を n 等分すると、短冊の幅は <b>Δx ＝ (b − a)／n</b> で、"
                     "左から k 番目（k ＝ 0, 1, …, n − 1）の短冊の高さは、その左端 x<sub>k</sub> ＝ a ＋ kΔx での値 f(x<sub>k</sub>) である。"
-                    "F(x) ＝ −<sup>1</sup>⁄<sub>72</sub> x<sup>3</sup> ＋ <sup>1</sup>⁄<sub>4</sub> x<sup>2</sup> ＋ C は f(x) の原始関数の一つで、"
+                    "F(x) ＝ −(1/72)x<sup>3</sup> ＋ (1/4)x<sup>2</sup> ＋ C は f(x) の原始関数の一つで、"
                     "図では C ＝ −7 としている。図の 1 目盛りは 1（約 1 cm）。"));
 }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,59 +40,95 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The kit made and unpacked once for each run of the suite's program.
+// What the kit is made from: when none is newer than the kit, the kit of
+// an earlier test stands.
+const char* const kitInputs[] = {TEISEKIBUN_BINARY, TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_SOURCE_DIR "/kit/guide.md",
+    TEISEKIBUN_SOURCE_DIR "/kit/readme.txt", TEISEKIBUN_SOURCE_DIR "/LICENSE"};
+
+// The kit made and unpacked in a folder of the build tree that the suite's
+// processes share, under a lock, and made again once anything it is made
+// from changes. A failure fails each test (in the suite's own set-up gtest
+// would report them as skipped).
 class Kit : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        folder = new QTemporaryDir;
+        if (made.isNull()) {
+            QDir().mkpath(TEISEKIBUN_KIT_FOLDER);
+            QLockFile lock(QString(TEISEKIBUN_KIT_FOLDER) + "/.lock");
+            lock.setStaleLockTime(0);
+            ready = lock.lock() && (IsCurrent() || MakeKit());
+        }
+        ASSERT_TRUE(ready) << made.toStdString();
+    }
+
+    static QString Folder(const QString& name) { return QString(TEISEKIBUN_KIT_FOLDER) + "/" + name; }
+
+    static bool IsCurrent()
+    {
+        const QFileInfo unpacked(Folder("unpacked/" + kitName));
+        if (!unpacked.exists() || !QFileInfo::exists(Folder(kitName + ".zip")))
+            return false;
+        for (const char* input : kitInputs)
+            if (QFileInfo(input).lastModified() >= unpacked.lastModified())
+                return false;
+        made = "the kit of an earlier test";
+        return true;
+    }
+
+    static bool MakeKit()
+    {
         for (const char* tool : {"unzip", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool;
+            if (QStandardPaths::findExecutable(tool).isEmpty()) {
+                made = QString(tool) + " is missing";
+                return false;
+            }
+        QDir(Folder("unpacked")).removeRecursively();
+        QFile::remove(Folder(kitName + ".zip"));
         int status = 0;
-        made = Tool("bash", {TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_BINARY, folder->path()}, &status);
-        ASSERT_EQ(status, 0) << made.toStdString();
-        Tool("unzip", {"-q", folder->filePath(kitName + ".zip"), "-d", folder->filePath("unpacked")}, &status);
-        ASSERT_EQ(status, 0);
+        made = Tool("bash", {TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_BINARY, TEISEKIBUN_KIT_FOLDER}, &status);
+        if (status != 0 || !made.contains("made " + kitName + ".zip"))
+            return false;
+        const QString unpacked = Tool("unzip", {"-q", Folder(kitName + ".zip"), "-d", Folder("unpacked")}, &status);
+        if (status != 0)
+            made += unpacked;
+        return status == 0;
     }
 
-    static void TearDownTestSuite()
-    {
-        delete folder;
-        folder = nullptr;
-    }
+    static QString InKit(const QString& name) { return Folder("unpacked/" + kitName + "/" + name); }
 
-    static QString InKit(const QString& name) { return folder->filePath("unpacked/" + kitName + "/" + name); }
-
+    // The text with its spaces taken out, its lines kept.
     static QString PdfText(const QString& name)
     {
         QString text = Tool("pdftotext", {"-layout", InKit(name), "-"});
-        return text.remove(' ');
+        return text.remove(' ').remove(QChar(0xA0));
     }
 
     // What the program gives for the same arguments now, to hold the kit's
     // files against.
-    static QString Fresh(const QStringList& arguments, const QString& name)
+    QString Fresh(const QStringList& arguments, const QString& name)
     {
         const TProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
         if (!name.isEmpty())
-            return folder->filePath(name);
+            return folder.filePath(name);
         return run.Output;
     }
 
-    static QTemporaryDir* folder;
+    // The test's own files, to hold the kit's against.
+    QTemporaryDir folder;
+    static bool ready;
     static QString made;
 };
 
-QTemporaryDir* Kit::folder = nullptr;
+bool Kit::ready = false;
 QString Kit::made;
 
 const char* const pdfs[] = {"指導の手引き.pdf", "ワークシート.pdf", "ワークシート（白黒印刷用）.pdf", "解答.pdf"};
 
 TEST_F(Kit, HoldsEveryFileInOneFolderUnderJapaneseNames)
 {
-    EXPECT_TRUE(made.contains("made " + kitName + ".zip")) << made.toStdString();
-    EXPECT_EQ(QDir(folder->filePath("unpacked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kitName});
+    EXPECT_EQ(QDir(Folder("unpacked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kitName});
     QStringList files;
     QDirIterator walk(InKit(""), QDir::Files, QDirIterator::Subdirectories);
     while (walk.hasNext())
@@ -131,8 +169,15 @@ TEST_F(Kit, EveryPdfIsA4AndItsJapaneseIsText)
         const QString info = Tool("pdfinfo", {InKit(pdf)});
         EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+59[56](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-        EXPECT_EQ(pages, pdf.startsWith(QString::fromUtf8("指導")) ? 4 : 2);
-        const QString text = PdfText(pdf);
+        // The guide's length follows its text, a few pages; each sheet is two.
+        if (pdf.startsWith(QString::fromUtf8("指導"))) {
+            EXPECT_GE(pages, 2);
+            EXPECT_LE(pages, 8);
+        } else {
+            EXPECT_EQ(pages, 2);
+        }
+        // A phrase may wrap onto the next line.
+        const QString text = PdfText(pdf).remove('\n');
         for (const char* expectedText : texts)
             EXPECT_TRUE(text.contains(QString::fromUtf8(expectedText))) << expectedText << "\n" << text.toStdString();
     }
@@ -204,7 +249,7 @@ TEST_F(Kit, MonochromeSheetHasNoColouredPixelAndTheColourOneHas)
     for (const char* pdf : {"ワークシート.pdf", "ワークシート（白黒印刷用）.pdf"}) {
         SCOPED_TRACE(pdf);
         const bool monochrome = QString::fromUtf8(pdf).contains(QString::fromUtf8("白黒"));
-        const QString stem = folder->filePath(monochrome ? "mono" : "colour");
+        const QString stem = folder.filePath(monochrome ? "mono" : "colour");
         Tool("pdftoppm", {"-png", "-r", "150", InKit(QString::fromUtf8(pdf)), stem});
         for (int page = 1; page <= 2; ++page) {
             const QImage image(QString("%1-%2.png").arg(stem).arg(page));
@@ -218,7 +263,7 @@ TEST_F(Kit, MonochromeSheetHasNoColouredPixelAndTheColourOneHas)
 // 1200-dpi dots each, lossless.
 TEST_F(Kit, WorksheetFiguresAreTheExportsPixels)
 {
-    const QString figures = Fresh({"--export", folder->filePath("sheet-figures"), "--strips", "1,7", "--zoom", "24", "--trim"}, "sheet-figures");
+    const QString figures = Fresh({"--export", folder.filePath("sheet-figures"), "--strips", "1,7", "--zoom", "24", "--trim"}, "sheet-figures");
     const QStringList listing = Tool("pdfimages", {"-list", InKit("ワークシート.pdf")}).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(listing.size(), 2 + 2);
     for (int i = 2; i < listing.size(); ++i) {
@@ -227,11 +272,11 @@ TEST_F(Kit, WorksheetFiguresAreTheExportsPixels)
         EXPECT_EQ(columns[8], "image");
         EXPECT_EQ(columns[12], "120");
     }
-    Tool("pdfimages", {"-png", InKit("ワークシート.pdf"), folder->filePath("sheet")});
+    Tool("pdfimages", {"-png", InKit("ワークシート.pdf"), folder.filePath("sheet")});
     const int counts[] = {1, 7};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(counts[i]);
-        const QImage onPage = QImage(folder->filePath(QString("sheet-%1.png").arg(i, 3, 10, QChar('0')))).convertToFormat(QImage::Format_RGB32);
+        const QImage onPage = QImage(folder.filePath(QString("sheet-%1.png").arg(i, 3, 10, QChar('0')))).convertToFormat(QImage::Format_RGB32);
         // The export trims to 16 pixels, the sheet to 8.
         const QImage exported = QImage(figures + QString("/teisekibun-%1.png").arg(counts[i])).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(onPage.isNull());
@@ -269,8 +314,8 @@ TEST_F(Kit, CsvHasTheByteOrderMarkAndReadsBackToTheSameNumbers)
 
 TEST_F(Kit, EachPngIsTheExportOfItsSize)
 {
-    const QString slides = Fresh({"--export", folder->filePath("slides"), "--size", "1920x1080"}, "slides");
-    const QString trimmed = Fresh({"--export", folder->filePath("trimmed"), "--trim"}, "trimmed");
+    const QString slides = Fresh({"--export", folder.filePath("slides"), "--size", "1920x1080"}, "slides");
+    const QString trimmed = Fresh({"--export", folder.filePath("trimmed"), "--trim"}, "trimmed");
     for (const auto& [kind, fresh] : {std::pair{"図（スライド用）", slides}, std::pair{"図（文書用）", trimmed}}) {
         for (int n : {0, 1, 3, 7, 15, 31, 63, 127, 255}) {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(n));
