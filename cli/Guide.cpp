@@ -1,6 +1,5 @@
 #include "cli/Guide.h"
 
-#include "app/StartUpView.h"
 #include "cli/FigureImage.h"
 #include "cli/IntegralTables.h"
 #include "cli/OptionValues.h"
@@ -17,7 +16,6 @@
 #include <QTextTable>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QUrl>
 
 #include <map>

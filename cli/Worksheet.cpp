@@ -69,7 +69,6 @@ public:
     }
 
     int Width() const { return pdf_.Page().width(); }
-    int Room() const { return pdf_.Page().height() - top_; }
 
     void NewPage()
     {
