@@ -3,8 +3,8 @@
 #include "app/StartUpView.h"
 #include "cli/FigureImage.h"
 #include "cli/IntegralTables.h"
-#include "cli/WhiteMargin.h"
 #include "cli/PdfPages.h"
+#include "cli/WhiteMargin.h"
 
 #include <QFontMetrics>
 
