@@ -11,7 +11,7 @@ TIMED = bash $(CURDIR)/scripts/timed.sh
 
 .PHONY: all deps test-deps package-deps configure program build run test test-soft test-asan bench screenshots package install uninstall clean
 .PHONY: windows-deps windows windows-zip test-windows
-.PHONY: web-deps web test-web web-suite bench-web
+.PHONY: web-deps web test-web web-suite bench-web kit
 
 all: build
 
@@ -108,7 +108,7 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip
+	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip teisekibun-*-kit.zip
 
 # The browser: the program as one HTML file that works offline. A new tree
 # leaves the tests out, and one that has them keeps them.
@@ -137,3 +137,9 @@ bench-web: build
 	@$(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun web_bench
 	@/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD) $(BUILD)/bench/figure_bench
+
+# The teacher's kit, teisekibun-<version>-kit.zip: the Windows program and
+# the page beside the guide, the worksheets, the figures and the tables,
+# which the native program makes.
+kit: program windows-zip web
+	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html

@@ -4,9 +4,11 @@
 #include "cli/CommandLineRequest.h"
 #include "cli/FigureExport.h"
 #include "cli/GuiWithoutDisplay.h"
+#include "cli/Guide.h"
 #include "cli/Handout.h"
 #include "cli/IntegralTables.h"
 #include "cli/Usage.h"
+#include "cli/Worksheet.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,6 +46,18 @@ void Run(const TCommandLineRequest& request, const char* programName)
     case TCommandMode::Handout:
         StartGuiWithoutDisplay(programName);
         WriteHandout(request.Path, request.Strips);
+        break;
+    case TCommandMode::Worksheet:
+        StartGuiWithoutDisplay(programName);
+        WriteWorksheet(request.Path, request.Monochrome);
+        break;
+    case TCommandMode::Answers:
+        StartGuiWithoutDisplay(programName);
+        WriteAnswers(request.Path, request.Monochrome);
+        break;
+    case TCommandMode::Guide:
+        StartGuiWithoutDisplay(programName);
+        WriteGuide(request.Path, request.SourcePath);
         break;
     }
     std::cout.flush();

@@ -22,6 +22,9 @@ const TModeOption modeOptions[] = {
     {"table", nullptr, TCommandMode::Table},
     {"strip-table", "N", TCommandMode::StripTable},
     {"handout", "FILE.pdf", TCommandMode::Handout},
+    {"worksheet", "FILE.pdf", TCommandMode::Worksheet},
+    {"answers", "FILE.pdf", TCommandMode::Answers},
+    {"guide", "FILE.pdf", TCommandMode::Guide},
     {"help", nullptr, TCommandMode::Help},
     {"version", nullptr, TCommandMode::Version},
 };
@@ -39,6 +42,8 @@ const TSettingOption settingOptions[] = {
     {"zoom", "P", {TCommandMode::Export}},
     {"trim", nullptr, {TCommandMode::Export}},
     {"format", "FORMAT", {TCommandMode::Table, TCommandMode::StripTable}},
+    {"monochrome", nullptr, {TCommandMode::Worksheet, TCommandMode::Answers}},
+    {"source", "FILE.md", {TCommandMode::Guide}},
 };
 
 std::string Dashed(const QString& name)
@@ -95,7 +100,7 @@ const TModeOption& TheMode(const QCommandLineParser& parser)
         mode = &*found;
     }
     if (!mode)
-        throw EUsageError("no mode given: --export, --table, --strip-table, --handout, --help or --version");
+        throw EUsageError("no mode given: --export, --table, --strip-table, --handout, --worksheet, --answers, --guide, --help or --version");
     return *mode;
 }
 
@@ -143,8 +148,15 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
     request.Mode = mode.Mode;
     if (mode.Mode == TCommandMode::Export)
         request.Path = PathOf(parser, mode, "folder");
-    if (mode.Mode == TCommandMode::Handout)
+    if (mode.ValueName && std::string(mode.ValueName) == "FILE.pdf")
         request.Path = PathOf(parser, mode, "file");
+    if (mode.Mode == TCommandMode::Guide) {
+        if (!parser.isSet("source"))
+            throw EUsageError("--guide needs --source FILE.md, the guide's text");
+        request.SourcePath = parser.value("source");
+        if (request.SourcePath.isEmpty())
+            throw EUsageError("empty file name for --source");
+    }
     if (mode.Mode == TCommandMode::StripTable)
         request.StripCount = ParseStripCount(parser.value(mode.Name));
     request.Strips = parser.isSet("strips") ? ParseStripList(parser.value("strips")) : DefaultStrips(mode.Mode);
@@ -156,6 +168,7 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
     if (parser.isSet("zoom"))
         request.Zoom = ParseZoom(parser.value("zoom"));
     request.Trim = parser.isSet("trim");
+    request.Monochrome = parser.isSet("monochrome");
     if (parser.isSet("format"))
         request.Format = ParseTableFormat(parser.value("format"));
     return request;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-enum class TCommandMode { Export, Table, StripTable, Handout, Help, Version };
-enum class TTableFormat { Csv, Markdown };
+enum class TCommandMode { Export, Table, StripTable, Handout, Worksheet, Answers, Guide, Help, Version };
+enum class TTableFormat { Csv, Spreadsheet, Markdown };
 
 // The size of a drawing area in pixels.
 struct TImageSize {
@@ -19,14 +19,18 @@ struct TImageSize {
 // What one run of the command line is to do, every value checked.
 struct TCommandLineRequest {
     TCommandMode Mode = TCommandMode::Help;
-    // The folder of --export or the file of --handout.
+    // The folder of --export or the file of --handout, --worksheet,
+    // --answers or --guide.
     QString Path;
+    // The guide's text, in Markdown.
+    QString SourcePath;
     std::vector<std::int32_t> Strips;
     // The N of --strip-table.
     std::int32_t StripCount = 0;
     TImageSize Size{1784, 1037};
     std::int32_t Zoom = StartUpZoom;
     bool Trim = false;
+    bool Monochrome = false;
     TTableFormat Format = TTableFormat::Csv;
 };
 

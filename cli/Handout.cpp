@@ -3,82 +3,35 @@
 #include "app/StartUpView.h"
 #include "cli/FigureImage.h"
 #include "cli/IntegralTables.h"
+#include "cli/PdfPages.h"
 #include "cli/WhiteMargin.h"
-#include "cli/WholeFile.h"
-#include "vcl/platform/qt/FontMap.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QFont>
 #include <QFontMetrics>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
 
-// Device dots an inch. A figure pixel of k by k dots prints at 1200/k
-// pixels an inch, each pixel a whole number of a 1200-dpi printer's dots.
-constexpr int dotsPerInch = 1200;
-constexpr double pageMargin = 15; // millimetres
-constexpr int gap = dotsPerInch / 6;
+constexpr int gap = PageDotsPerInch / 6;
 constexpr int figureMargin = 16;
 constexpr double titlePoints = 16;
-constexpr double textPoints = 10;
 const TImageSize drawingArea{1784, 1037};
 
 const QString theorem = QString::fromUtf8("定積分 ∫[a≦x≦b] ｆ(x) dx ＝ F(b)－F(a)　（原始関数の変化量）");
-// The face of the window's title, and that of the window.
-const char* const titleFace = "ＭＳ Ｐ明朝";
-const char* const textFace = "ＭＳ Ｐゴシック";
+// What the figures show, stated under the title.
+const QString setting = QString::fromUtf8(
+    "<div align=\"center\">f(x) ＝ −(1/24)x<sup>2</sup> ＋ (1/2)x、a ＝ 1、b ＝ 4.5。n 等分した短冊の幅は Δx ＝ (b − a)／n、"
+    "高さは左端での f の値。</div>");
 
 // The columns of the table, in the order of LeftSumTable.
-const char* const tableHeads[] = {"n", "w", "Σ f(x<sub>i</sub>)·w", "F(b)－F(a)", "差", "差の割合"};
+const char* const tableHeads[] = {"n", "Δx", "Σ f(x<sub>i</sub>)Δx", "F(b)－F(a)", "差", "差の割合"};
 constexpr std::size_t leftSumColumn = 2;
-
-QFont Face(const char* face, double points, bool bold)
-{
-    InstallFontSubstitutes();
-    QFont font(QString::fromUtf8(face));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Rich text laid out for the page, so that subscripts come out as such.
-class TRichText {
-public:
-    TRichText(QPdfWriter& writer, const QString& html, int width)
-    {
-        document_.documentLayout()->setPaintDevice(&writer);
-        document_.setDefaultFont(Face(textFace, textPoints, false));
-        document_.setDocumentMargin(0);
-        document_.setTextWidth(width);
-        document_.setHtml(html);
-    }
-
-    int Height() const { return static_cast<int>(document_.size().height()); }
-
-    void Draw(QPainter& painter, int x, int y)
-    {
-        painter.save();
-        painter.translate(x, y);
-        document_.drawContents(&painter);
-        painter.restore();
-    }
-
-private:
-    QTextDocument document_;
-};
 
 QString Caption(const TNumberTable& table, std::size_t row)
 {
-    return QString("<div align=\"center\">n ＝ %1&nbsp;&nbsp;&nbsp;&nbsp;Σ f(x<sub>i</sub>)·w ＝ %2</div>")
+    return QString("<div align=\"center\">n ＝ %1&nbsp;&nbsp;&nbsp;&nbsp;Δx ＝ %2&nbsp;&nbsp;&nbsp;&nbsp;Σ f(x<sub>i</sub>)Δx ＝ %3</div>")
         .arg(QString::fromStdString(table.Text(row, 0, TTableFormat::Markdown)),
+            QString::fromStdString(table.Text(row, 1, TTableFormat::Markdown)),
             QString::fromStdString(table.Text(row, leftSumColumn, TTableFormat::Markdown)));
 }
 
@@ -101,7 +54,7 @@ QString TableHtml(const TNumberTable& table)
 QFont TitleFont(QPdfWriter& writer, int width)
 {
     for (double points = titlePoints;; points -= 0.5) {
-        QFont font = Face(titleFace, points, true);
+        QFont font = PageFont(TitleFace, points, true);
         if (points <= 6 || QFontMetrics(font, &writer).horizontalAdvance(theorem) <= width)
             return font;
     }
@@ -147,10 +100,13 @@ void DrawPage(QPdfWriter& writer, QPainter& painter, const std::vector<QImage>& 
     painter.setFont(TitleFont(writer, width));
     const int titleHeight = QFontMetrics(painter.font(), &writer).height();
     painter.drawText(QRect(0, 0, width, titleHeight), Qt::AlignHCenter | Qt::AlignTop, theorem);
+    TRichText settingText(writer, setting, width);
+    settingText.Draw(painter, 0, titleHeight + gap / 3);
+    const int headHeight = titleHeight + gap / 3 + settingText.Height();
 
     TRichText tableText(writer, TableHtml(table), width);
     const int captionHeight = TRichText(writer, Caption(table, 0), width).Height() + gap / 3;
-    const QSize room(width, page.height() - titleHeight - 2 * gap - tableText.Height());
+    const QSize room(width, page.height() - headHeight - 2 * gap - tableText.Height());
     const QSize largest = LargestOf(figures);
     const TGrid grid = ChooseGrid(figures.size(), largest, room, captionHeight);
 
@@ -163,10 +119,7 @@ void DrawPage(QPdfWriter& writer, QPainter& painter, const std::vector<QImage>& 
     const int spare = std::max(0, room.height() - rows * cellHeight - (rows - 1) * gap);
     const int spacing = gap + spare / (rows + 2);
 
-    // Every pixel a square of whole dots, none blended with its neighbours.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    int top = titleHeight + spacing;
+    int top = headHeight + spacing;
     for (int row = 0; row < rows; ++row) {
         const int first = row * grid.Columns;
         const int inRow = std::min(grid.Columns, count - first);
@@ -176,7 +129,7 @@ void DrawPage(QPdfWriter& writer, QPainter& painter, const std::vector<QImage>& 
             const QImage& figure = figures[static_cast<std::size_t>(first + column)];
             const int left = rowLeft + column * (cellWidth + gap);
             const QSize size = figure.size() * grid.Dots;
-            painter.drawImage(QRect(QPoint(left + (cellWidth - size.width()) / 2, top), size), figure);
+            DrawFigure(painter, figure, QPoint(left + (cellWidth - size.width()) / 2, top), grid.Dots);
             TRichText caption(writer, Caption(table, static_cast<std::size_t>(first + column)), cellWidth);
             caption.Draw(painter, left, top + largest.height() * grid.Dots + gap / 3);
         }
@@ -200,19 +153,7 @@ void WriteHandout(const QString& path, const std::vector<std::int32_t>& counts)
 {
     const TNumberTable table = LeftSumTable(counts);
     const std::vector<QImage> figures = TrimmedFigures(counts);
-    // Made in memory, so that the file is written whole or not at all.
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(pageMargin, pageMargin, pageMargin, pageMargin), QPageLayout::Millimeter));
-        writer.setResolution(dotsPerInch);
-        writer.setTitle(theorem);
-        writer.setCreator("teisekibun");
-        QPainter painter(&writer);
-        DrawPage(writer, painter, figures, table);
-    }
-    WriteWholeFile(path, pdf);
+    TPdfFile pdf(theorem);
+    DrawPage(pdf.Writer(), pdf.Painter(), figures, table);
+    pdf.Save(path);
 }

@@ -16,12 +16,12 @@ TCell WidthCell(const TStripSums& sums)
 TNumberTable LeftSumTable(const std::vector<std::int32_t>& counts)
 {
     TNumberTable table({
-        {"n", "n", TColumnKind::Count},
-        {"w", "w", TColumnKind::Real},
-        {"left_sum", "Σ f(xᵢ)·w", TColumnKind::Real},
-        {"exact", "F(b) − F(a)", TColumnKind::Real},
-        {"difference", "difference", TColumnKind::Real},
-        {"share", "share", TColumnKind::Share},
+        {"n", "n", "分割数 n", TColumnKind::Count},
+        {"w", "w", "短冊の幅 Δx", TColumnKind::Real},
+        {"left_sum", "Σ f(xᵢ)·w", "短冊の面積の和", TColumnKind::Real},
+        {"exact", "F(b) − F(a)", "定積分 F(b)−F(a)", TColumnKind::Real},
+        {"difference", "difference", "差（定積分−面積の和）", TColumnKind::Real},
+        {"share", "share", "差の割合", TColumnKind::Share},
     });
     for (std::int32_t n : counts) {
         const TStripSums sums(n);
@@ -33,16 +33,16 @@ TNumberTable LeftSumTable(const std::vector<std::int32_t>& counts)
 TNumberTable StripTable(std::int32_t n)
 {
     TNumberTable table({
-        {"i", "i", TColumnKind::Count},
-        {"x", "xᵢ", TColumnKind::Real},
-        {"f", "f(xᵢ)", TColumnKind::Real},
-        {"area", "f(xᵢ)·w", TColumnKind::Real},
-        {"increase", "F(xᵢ + w) − F(xᵢ)", TColumnKind::Real},
-        {"gap", "gap", TColumnKind::Real},
+        {"i", "i", "番号 k", TColumnKind::Count},
+        {"x", "xᵢ", "左端 x", TColumnKind::Real},
+        {"f", "f(xᵢ)", "高さ f(x)", TColumnKind::Real},
+        {"area", "f(xᵢ)·w", "面積 f(x)Δx", TColumnKind::Real},
+        {"increase", "F(xᵢ + w) − F(xᵢ)", "Fの増加 F(x+Δx)−F(x)", TColumnKind::Real},
+        {"gap", "gap", "差（増加−面積）", TColumnKind::Real},
     });
     const TStripSums sums(n);
     for (const TStripNumbers& strip : sums.Strips())
         table.AddRow({std::int64_t{strip.Index}, strip.Left, strip.Height, strip.Area, strip.Increase, strip.Gap});
-    table.AddRow({std::string("total"), {}, {}, sums.LeftSum(), sums.TotalIncrease(), sums.TotalGap()});
+    table.AddRow({TWord{"total", "合計"}, {}, {}, sums.LeftSum(), sums.TotalIncrease(), sums.TotalGap()});
     return table;
 }

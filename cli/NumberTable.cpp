@@ -33,7 +33,7 @@ std::string Significant(double value, int digits)
 
 std::string RealText(double value, TColumnKind kind, TTableFormat format)
 {
-    if (format == TTableFormat::Csv)
+    if (format != TTableFormat::Markdown)
         return Chars(value, std::chars_format::general, exactDigits);
     if (kind == TColumnKind::Share)
         return Significant(value * 100, shareDigits) + " %";
@@ -73,28 +73,32 @@ std::string TNumberTable::Text(std::size_t row, std::size_t column, TTableFormat
         return std::to_string(*count);
     if (const auto* real = std::get_if<double>(&cell))
         return RealText(*real, columns_[column].Kind, format);
-    if (const auto* word = std::get_if<std::string>(&cell))
-        return *word;
+    if (const auto* word = std::get_if<TWord>(&cell))
+        return format == TTableFormat::Spreadsheet ? word->Japanese : word->Plain;
     return "";
 }
 
 void TNumberTable::Write(std::ostream& out, TTableFormat format) const
 {
-    if (format == TTableFormat::Csv)
-        WriteCsv(out);
-    else
+    if (format == TTableFormat::Markdown)
         WriteMarkdown(out);
+    else
+        WriteCsv(out, format == TTableFormat::Spreadsheet);
 }
 
-void TNumberTable::WriteCsv(std::ostream& out) const
+void TNumberTable::WriteCsv(std::ostream& out, bool spreadsheet) const
 {
+    const TTableFormat format = spreadsheet ? TTableFormat::Spreadsheet : TTableFormat::Csv;
+    const char* const lineEnd = spreadsheet ? "\r\n" : "\n";
+    if (spreadsheet)
+        out << "\xEF\xBB\xBF";
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        out << (c ? "," : "") << columns_[c].CsvName;
-    out << '\n';
+        out << (c ? "," : "") << (spreadsheet ? columns_[c].Heading : columns_[c].CsvName);
+    out << lineEnd;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         for (std::size_t c = 0; c < columns_.size(); ++c)
-            out << (c ? "," : "") << Text(r, c, TTableFormat::Csv);
-        out << '\n';
+            out << (c ? "," : "") << Text(r, c, format);
+        out << lineEnd;
     }
 }
 

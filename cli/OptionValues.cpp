@@ -79,9 +79,11 @@ TTableFormat ParseTableFormat(const QString& text)
 {
     if (text == "csv")
         return TTableFormat::Csv;
+    if (text == "spreadsheet")
+        return TTableFormat::Spreadsheet;
     if (text == "markdown")
         return TTableFormat::Markdown;
-    throw EUsageError("unknown format " + Quoted(text) + ": csv or markdown");
+    throw EUsageError("unknown format " + Quoted(text) + ": csv, spreadsheet or markdown");
 }
 
 std::vector<std::int32_t> StripCycle()

@@ -1,7 +1,7 @@
 #include "cli/Usage.h"
 
 const char* const UsageLine =
-    "Usage: teisekibun [--export DIR | --table | --strip-table N | --handout FILE.pdf] [OPTION]... (teisekibun --help lists them)";
+    "Usage: teisekibun [--export DIR | --table | --strip-table N | --handout FILE.pdf | --worksheet FILE.pdf | --answers FILE.pdf | --guide FILE.pdf] [OPTION]... (teisekibun --help lists them)";
 
 std::string HelpText()
 {
@@ -21,6 +21,10 @@ Modes:
                          the totals
   --handout FILE.pdf     one A4 page: the theorem, the figure for each n with
                          its left sum, and the table of those counts
+  --worksheet FILE.pdf   the pupils' worksheet in Japanese, two A4 pages: the
+                         figures for 1 and 7 strips and questions with boxes
+  --answers FILE.pdf     the worksheet with its boxes filled in
+  --guide FILE.pdf       the teacher's guide as A4 pages, from --source
   --help                 print this help
   --version              print the version
 
@@ -36,9 +40,18 @@ Options:
                          unit (default 32)
   --trim                 with --export: cut the white margin down to 16
                          pixels
-  --format csv|markdown  with --table and --strip-table: CSV with 17
-                         significant digits (the default), or a Markdown
-                         table rounded for reading
+  --format FORMAT        with --table and --strip-table: csv, CSV with 17
+                         significant digits (the default); markdown, a
+                         Markdown table rounded for reading; or spreadsheet,
+                         the CSV with Japanese headings, CRLF line ends and a
+                         UTF-8 byte-order mark, for Excel on a Japanese
+                         Windows
+  --monochrome           with --worksheet and --answers: the figures in black
+                         alone, their parts told apart by width, dash and
+                         hatch, for a black-only printer
+  --source FILE.md       with --guide: the guide's text in Markdown; an image
+                         teisekibun-<n>.png in it is the figure for n strips,
+                         and a paragraph {{table}} the table of the left sums
 
 Files are written whole or not at all. Without a display the modes run on
 Qt's offscreen platform by themselves.

@@ -16,11 +16,12 @@ program=(
 # dpkg-shlibdeps and dpkg-buildflags; CPack finds the binaries with file.
 package=(dpkg-dev file)
 # The suites and benchmarks, the X server the end-to-end tests drive, and
-# the judges of the package.
+# the judges of the package; python3 zips the teacher's kit, which the
+# suite unpacks.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl x11-utils openbox imagemagick poppler-utils
-  lintian desktop-file-utils appstream librsvg2-bin
+  lintian desktop-file-utils appstream librsvg2-bin python3 unzip
 )
 # The Windows program, cross-built with mingw-w64: the compiler in the posix
 # thread model, windres, the icon's converter and zip.

@@ -8,7 +8,8 @@
 namespace {
 
 const QString usageLine =
-    "Usage: teisekibun [--export DIR | --table | --strip-table N | --handout FILE.pdf] [OPTION]... (teisekibun --help lists them)";
+    "Usage: teisekibun [--export DIR | --table | --strip-table N | --handout FILE.pdf | --worksheet FILE.pdf | --answers FILE.pdf | "
+    "--guide FILE.pdf] [OPTION]... (teisekibun --help lists them)";
 
 struct BadInput {
     const char* name;
@@ -75,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BadInputs, ::testing::Values(
     BadInput{"FormatWithAnExport", {"--export", "DIR", "--format", "csv"}, "--format"},
     BadInput{"StripsWithAStripTable", {"--strip-table", "7", "--strips", "7"}, "--strips"},
     BadInput{"EmptyFolderName", {"--export", ""}, "empty folder name"},
+    BadInput{"GuideWithoutItsText", {"--guide", "FILE"}, "--source"},
+    BadInput{"EmptyTextName", {"--guide", "FILE", "--source", ""}, "--source"},
+    BadInput{"TextWithAWorksheet", {"--worksheet", "FILE", "--source", "guide.md"}, "--source"},
+    BadInput{"MonochromeWithAHandout", {"--handout", "FILE", "--monochrome"}, "--monochrome"},
+    BadInput{"EmptyWorksheetName", {"--worksheet", ""}, "empty file name"},
     BadInput{"HandoutTooFull", {"--handout", "FILE", "--strips", "1,1,1,1,1,1,1,1,1,1,1,1,1"}, "13"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -84,7 +90,8 @@ TEST(HelpAndVersion, PrintToStandardOutputAndExitZero)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_EQ(help.Errors, "");
     for (const char* option : {"--export DIR", "--table", "--strip-table N", "--handout FILE.pdf", "--help", "--version",
-             "--strips LIST", "--size WxH", "--zoom P", "--trim", "--format csv|markdown"})
+             "--worksheet FILE.pdf", "--answers FILE.pdf", "--guide FILE.pdf",
+             "--strips LIST", "--size WxH", "--zoom P", "--trim", "--format FORMAT", "spreadsheet", "--monochrome", "--source FILE.md"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
 
     const TProgramRun version = RunProgram({"--version"});

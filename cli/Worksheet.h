@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// The pupils' worksheet, two A4 pages written whole or not at all: fields
+// for the class, number and name; the function, a, b and Δx stated; the
+// figures for 1 and 7 strips printed large enough to measure on, each
+// figure pixel ten 1200-dpi dots so that its labels print at 9.6 points;
+// and questions with boxes to write in. Monochrome draws the figures for a
+// black-only printer. Needs the application.
+void WriteWorksheet(const QString& path, bool monochrome);
+
+// The same pages with every box filled in, the teacher's answers: the
+// program's own numbers, as --table and --strip-table give them, rounded to
+// six significant digits. Needs the application.
+void WriteAnswers(const QString& path, bool monochrome);
