@@ -153,7 +153,10 @@ void TWin32Window::Moved()
     if (client == reported_)
         return;
     reported_ = client;
-    Events().NativeMoved(client, state_);
+    // The state the window has now, which the state message may not have
+    // told yet: on a maximise under Wine the move to the full screen comes
+    // before the size message that says maximised.
+    Events().NativeMoved(client, IsZoomed(handle_) ? nwsMaximized : nwsNormal);
 }
 
 bool TWin32Window::FocusBack()
@@ -248,7 +251,11 @@ bool TWin32Window::PreviewKey(const MSG& message)
     const auto key = static_cast<std::uint16_t>(message.wParam);
     const TShiftState shift = KeyShiftState();
     const bool goesOn = Guarded(true, [&] { return down ? window->Events().NativeKeyDown(key, shift) : window->Events().NativeKeyUp(key, shift); });
-    return !goesOn;
+    // The system's keys (Alt with a key, F10) go on to the system whatever
+    // the layer says, which it says for its controls: DefWindowProc makes
+    // Alt+F4 a close and Alt+Space and F10 the window menu.
+    const bool systemKey = message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP;
+    return !goesOn && !systemKey;
 }
 
 void TWin32Window::FocusFromProgram(HWND handle)
