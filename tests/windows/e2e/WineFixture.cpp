@@ -101,6 +101,11 @@ void WineFixture::SetUp()
         ASSERT_TRUE(session->Ready()) << session->Problem();
         ASSERT_TRUE(StartWine(*session)) << "no Wine server could be started";
     }
+    StartProgram();
+}
+
+void WineFixture::StartProgram()
+{
     if (PixelsPerInch() != sharedPixelsPerInch_) {
         ASSERT_TRUE(SetPixelsPerInch(*session, PixelsPerInch())) << "Wine could not be set to " << PixelsPerInch() << " pixels per inch";
     }
@@ -111,7 +116,7 @@ void WineFixture::SetUp()
 std::string WineFixture::ErrorFile() const
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(PixelsPerInch());
     for (char& c : name)
         if (c == '/')
             c = '-';
@@ -130,29 +135,41 @@ void WineFixture::CheckErrorOutput() const
 // torn down. The server stays for the next test.
 void WineFixture::TearDown()
 {
+    CloseProgram();
+    sharedSession_ = std::move(session);
+}
+
+void WineFixture::CloseProgram()
+{
     if (program && program->Running() && !window.empty()) {
         session->Command({"wmctrl", "-i", "-c", window});
         program->Wait(closeTimeout);
     }
+    if (program)
+        CheckErrorOutput();
     program.reset();
-    CheckErrorOutput();
-    sharedSession_ = std::move(session);
+    window.clear();
 }
 
 const QImage& WineFixture::Exported(std::int32_t n)
 {
-    const auto known = exports_.find(n);
+    return Exported(n, layout->Image().size());
+}
+
+const QImage& WineFixture::Exported(std::int32_t n, QSize size)
+{
+    const auto key = std::tuple(n, size.width(), size.height());
+    const auto known = exports_.find(key);
     if (known != exports_.end())
         return known->second;
     QTemporaryDir folder;
-    const QSize size = layout->Image().size();
     const auto result = TChildProcess::Run({TEISEKIBUN_BINARY, "--export", folder.path().toStdString(), "--strips", std::to_string(n), "--size",
                                                std::to_string(size.width()) + "x" + std::to_string(size.height())},
         {{"QT_QPA_PLATFORM", "offscreen"}}, exportTimeout);
     EXPECT_TRUE(result.Exited(0)) << "the Linux build's --export failed with status " << result.Status;
     QImage image(folder.filePath(QString("teisekibun-%1.png").arg(n)));
     EXPECT_FALSE(image.isNull()) << "no export for " << n << " strips";
-    return exports_.emplace(n, image.convertToFormat(QImage::Format_RGB32)).first->second;
+    return exports_.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first->second;
 }
 
 bool WineFixture::WaitForExportedFigure(const std::string& what, QPoint origin, std::int32_t n, QPoint pan)

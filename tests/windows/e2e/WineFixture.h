@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 // The Windows program under Wine, on a full-HD X server with a window
 // manager, in the Wine prefix of the test run; driven with xdotool and
@@ -29,9 +30,15 @@ protected:
     // TEISEKIBUN_WINDOWS_BUILD, or the source tree's build-windows.
     static std::string WindowsBuild();
 
+    // Starts the program of the test at the pixels per inch it asks for,
+    // and waits for its window; closes it again as the user does.
+    void StartProgram();
+    void CloseProgram();
+
     // The figure for n strips at start-up as the Linux build exports it, at
-    // the size of the image on the screen.
+    // the size of the image on the screen, or at the size given.
     const QImage& Exported(std::int32_t n);
+    const QImage& Exported(std::int32_t n, QSize size);
     // Takes screenshots until the figure's axes are where the origin puts
     // them and the rest of the picture, outside the labels, equals the
     // export for n strips moved by the pan.
@@ -52,5 +59,5 @@ private:
     static inline std::unique_ptr<TXSession> sharedSession_;
     // The pixels per inch the suite's Wine gives its programs; 0 for none set.
     static inline std::int32_t sharedPixelsPerInch_ = 0;
-    std::map<std::int32_t, QImage> exports_;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, QImage> exports_;
 };

@@ -105,6 +105,15 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Events().NativeCloseRequested();
         return 0;
+    case WM_DPICHANGED: {
+        // The layer scales the controls first; the place Windows suggests
+        // then brings the window's own size at the new scale.
+        Events().NativeScaleChanged(HIWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusBack())
             return 0;
@@ -237,6 +246,11 @@ TRect TWin32Window::ScreenRect() const
 TRect TWin32Window::WorkArea() const
 {
     return RectOf(Monitor().rcWork);
+}
+
+std::int32_t TWin32Window::PixelsPerInch() const
+{
+    return static_cast<std::int32_t>(GetDpiForWindow(handle_));
 }
 
 bool TWin32Window::PreviewKey(const MSG& message)

@@ -17,6 +17,7 @@ public:
     void Hide() override;
     TRect ScreenRect() const override;
     TRect WorkArea() const override;
+    std::int32_t PixelsPerInch() const override;
 
     // The window of the class made here that holds the handle, or nothing.
     static TWin32Window* Of(HWND handle);
