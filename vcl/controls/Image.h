@@ -11,9 +11,9 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, s
 
 // An image control. Its bitmap is made at the first access to Canvas, with
 // the control's size at that moment, and keeps that size until the image's
-// pixels per inch change with the screen's; the control shows
-// it at its top-left corner and repaints from it after drawing. Where the
-// bitmap does not reach, the parent shows through.
+// pixels per inch change with the screen's; the control shows it at its
+// top-left corner and repaints from it after drawing. Where the bitmap does
+// not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
 // state with the buttons held; moves arrive with no button held too.
