@@ -74,6 +74,29 @@ TEST_F(Win32Window, EveryMoveTellsTheStateTheWindowHasAtThatMoment)
     }
 }
 
+// Windows tells of a monitor of another scale with the place it suggests:
+// the layer hears of the scale, and of the move there.
+TEST_F(Win32Window, AChangeOfScaleIsToldAndTheWindowTakesThePlaceWindowsSuggests)
+{
+    const HWND handle = HandleOf(*window);
+    window->SetBounds({100, 120, 862, 651});
+    window->Show(nwsNormal);
+    ASSERT_TRUE(RunUntil([&] { return events.exposed > 0; }));
+    EXPECT_EQ(window->PixelsPerInch(), static_cast<std::int32_t>(GetDpiForWindow(handle)));
+    events.moves.clear();
+    RECT suggested{40, 50, 40 + 1000, 50 + 800};
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RunQueued();
+    EXPECT_EQ(events.scales, std::vector<std::int32_t>{192});
+    RECT frame;
+    GetWindowRect(handle, &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.right - frame.left, 1000);
+    EXPECT_EQ(frame.bottom - frame.top, 800);
+    ASSERT_FALSE(events.moves.empty()) << "the move to the suggested place is not told";
+    EXPECT_EQ(events.moves.back(), ClientOnScreen(handle));
+}
+
 TEST_F(Win32Window, TheCloseButtonAsksTheLayerAndClosesNothingItself)
 {
     window->Show(nwsNormal);
