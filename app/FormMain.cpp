@@ -36,6 +36,7 @@ TFormMain::TFormMain(TComponent* owner) : TForm(owner)
         {"ScrollBarTateScroll", [this](TObject* s, TScrollCode c, std::int32_t& p) { ScrollBarTateScroll(s, c, p); }},
     };
     LoadForm(*this, FormMainLayout(), methods);
+    OnAfterMonitorDpiChanged = [this](TObject* s, std::int32_t o, std::int32_t n) { FormAfterMonitorDpiChanged(s, o, n); };
 
     PanelImage = Field<TPanel>(*this, "PanelImage");
     PanelMain = Field<TPanel>(*this, "PanelMain");
@@ -58,19 +59,31 @@ void TFormMain::FormResize(TObject*)
     if (Image) {
         std::int32_t px, py;
         Image->WorldToScreen(ViewCenterX, ViewCenterY, px, py);
-        ImageCenterX = Image->Width() / 2;
-        ImageCenterY = Image->Height() / 2;
+        ImageCenterX = Image->PixelWidth() / 2;
+        ImageCenterY = Image->PixelHeight() / 2;
         Image->MoveOrigin(CheckedSub(ImageCenterX, px), CheckedSub(ImageCenterY, py));
         UpdateView();
         return;
     }
     SetTop(0);
     CreateImage();
-    ImageCenterX = Image->Width() / 2;
-    ImageCenterY = Image->Height() / 2;
+    ImageCenterX = Image->PixelWidth() / 2;
+    ImageCenterY = Image->PixelHeight() / 2;
     // The change of position runs TrackBarUnitChange, which zooms and draws
     // the first figure.
     TrackBarUnit->SetPosition(startZoom);
+}
+
+// On a screen of another scale the image has a new bitmap for its pixels
+// there: the zoom follows them, keeping the view centre at the image's
+// centre, and draws the next figure.
+void TFormMain::FormAfterMonitorDpiChanged(TObject*, std::int32_t, std::int32_t)
+{
+    if (!Image)
+        return;
+    ImageCenterX = Image->PixelWidth() / 2;
+    ImageCenterY = Image->PixelHeight() / 2;
+    TrackBarUnitChange(this);
 }
 
 void TFormMain::CreateImage()

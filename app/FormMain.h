@@ -45,6 +45,7 @@ public:
     void FormResize(TObject* Sender);
     void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    void FormAfterMonitorDpiChanged(TObject* Sender, std::int32_t OldDPI, std::int32_t NewDPI);
     void ButtonCloseClick(TObject* Sender);
     void ButtonBeginClick(TObject* Sender);
     void TrackBarUnitChange(TObject* Sender);

@@ -29,7 +29,7 @@ bool StraysFar(std::int32_t stray)
 void TFormMain::UpdateView()
 {
     Image->ScreenToWorld(0, 0, WorldLeft, WorldTop);
-    Image->ScreenToWorld(Image->Width(), Image->Height(), WorldRight, WorldBottom);
+    Image->ScreenToWorld(Image->PixelWidth(), Image->PixelHeight(), WorldRight, WorldBottom);
     Image->ScreenToWorld(ImageCenterX, ImageCenterY, ViewCenterX, ViewCenterY);
     ScrollBarTate->SetPosition(Round(ViewCenterY));
     ScrollBarYoko->SetPosition(Round(ViewCenterX));
@@ -73,9 +73,12 @@ void TFormMain::KeepOriginNearCentre()
     Image->Translate(unitsX, -unitsY);
 }
 
+// The position's pixels are those of a screen at 96 pixels to the inch; an
+// image with more pixels to the inch, on a screen scaled by 125 % or 150 %,
+// takes as many more, so that the figure keeps its size on the screen.
 void TFormMain::TrackBarUnitChange(TObject*)
 {
-    Image->SetScale(CheckedMul(2, TrackBarUnit->Position()));
+    Image->SetScale(CheckedMul(CheckedMul(2, TrackBarUnit->Position()), Image->PixelsPerInch()) / TScreenScale::LayoutPixelsPerInch);
     Image->SetFontSize(Round(Image->Scale * 0.3_ext));
     std::int32_t px, py;
     Image->WorldToScreen(ViewCenterX, ViewCenterY, px, py);

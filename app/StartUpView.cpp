@@ -15,7 +15,7 @@ void SetUpStartUpView(TMyImage& image, std::int32_t zoom)
     image.SetFontSize(Round(image.Scale * 0.3_ext));
     std::int32_t px, py;
     image.WorldToScreen(0, 0, px, py);
-    image.MoveOrigin(CheckedSub(image.Width() / 2, px), CheckedSub(image.Height() / 2, py));
+    image.MoveOrigin(CheckedSub(image.PixelWidth() / 2, px), CheckedSub(image.PixelHeight() / 2, py));
     image.Clear();
     image.Translate(-6, 3);
 }

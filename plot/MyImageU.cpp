@@ -11,7 +11,7 @@ TMyImage2::TMyImage2(TWinControl* owner) : TImage(owner)
 {
     SetParent(owner);
     SetAlign(alClient);
-    SetOrigin(Width() / 2, Height() / 2);
+    SetOrigin(PixelWidth() / 2, PixelHeight() / 2);
     SetScale(60);
     // The first access to the canvas: the bitmap takes the control's size now.
     SetFontSize(12);

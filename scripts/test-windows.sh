@@ -2,9 +2,11 @@
 # test-windows.sh WINDOWS_BUILD LINUX_BUILD
 # The Windows build's tests: its suites under Wine on an X server of their
 # own with a window manager, then the program under Wine against the Linux
-# build's pictures (the end-to-end tests start their own X server). One
-# Wine prefix, made anew for the run, and one wineserver kept for all of
-# it: without it every program would start Wine's services again.
+# build's pictures. One Wine prefix, made anew for the run; one wineserver
+# kept for all the suites, without which every program would start Wine's
+# services again, and one for each X server of the end-to-end tests, which
+# start theirs on their own display: a program on another display than
+# its server's desktop may end with an X error.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 timed_script="$here/scripts/timed.sh"
@@ -31,6 +33,9 @@ if [[ "${1:-}" == --suites ]]; then
   (cd "$2" && ctest --output-on-failure -j 2) || status=$?
   kill "$manager"
   wait "$manager" 2>/dev/null || true
+  # The server saves the prefix's registry as it ends.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
   exit $status
 fi
 

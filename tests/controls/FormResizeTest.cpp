@@ -134,6 +134,31 @@ TEST_F(FormResize, RestoringByTheUserReturnsToTheRestoredBounds)
     EXPECT_EQ(sizes.back(), (Size{762, 531}));
 }
 
+// On a maximise by the user Wine moves the window to the full screen,
+// saying maximised, before the change of state: that move is no restored
+// place, and each restore after it returns to the restored bounds.
+TEST_F(FormResize, EachOfThreeRestoresByTheUserReturnsToTheRestoredBounds)
+{
+    form.SetWindowState(wsMaximized);
+    form.Show();
+    ProcessEvents();
+    TNullControl& window = NativeOf(form);
+    const TRect maximised = window.Bounds;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("restore " + std::to_string(round));
+        window.Events.NativeStateChanged(nwsNormal);
+        window.Events.NativeMoved(window.Bounds, nwsNormal);
+        ProcessEvents();
+        EXPECT_EQ(form.BoundsRect(), (TRect{500, 157, 1278, 727}));
+        EXPECT_EQ(window.Bounds, ClientAreaOf({500, 157, 1278, 727}));
+        window.Events.NativeMoved(maximised, nwsMaximized);
+        window.Events.NativeStateChanged(nwsMaximized);
+        ProcessEvents();
+        EXPECT_EQ(form.WindowState(), wsMaximized);
+        EXPECT_EQ(form.ClientWidth(), maximised.Width());
+    }
+}
+
 // SetTop passes on the left, width and height the maximised window shows;
 // the restored window must keep its own.
 TEST_F(FormResize, SetTopWhileMaximisedMovesOnlyTheRestoredTop)

@@ -96,6 +96,8 @@ TChildProcess::TChildProcess(const std::vector<std::string>& command, const TEnv
         posix_spawn_file_actions_adddup2(&actions, report[1], 3);
     if (options.Quiet)
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    else if (!options.ErrorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.ErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<std::string> arguments = command;
     std::vector<std::string> environment = Environment(changes);

@@ -21,6 +21,8 @@ public:
         bool CaptureOutput = false;
         // Send the program's standard error to /dev/null.
         bool Quiet = false;
+        // Or write it to this file, made anew.
+        std::string ErrorFile;
         // A pipe whose write end the program finds as file descriptor 3.
         bool ReportPipe = false;
     };

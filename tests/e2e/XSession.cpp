@@ -35,7 +35,7 @@ std::optional<std::int32_t> Field(const std::string& text, const std::string& na
 
 } // namespace
 
-TXSession::TXSession(std::int32_t width, std::int32_t height)
+TXSession::TXSession(std::int32_t width, std::int32_t height, const std::string& managerConfig)
 {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -br: a black root, so that anything a window shows stands out.
@@ -56,7 +56,10 @@ TXSession::TXSession(std::int32_t width, std::int32_t height)
     display_ = ":" + *number;
 
     try {
-        manager_ = Start({"openbox", "--sm-disable", "--startup", "xprop -root -f " + readyMark + " 8s -set " + readyMark + " yes"}, {.Quiet = true});
+        std::vector<std::string> command{"openbox", "--sm-disable", "--startup", "xprop -root -f " + readyMark + " 8s -set " + readyMark + " yes"};
+        if (!managerConfig.empty())
+            command.insert(command.end(), {"--config-file", managerConfig});
+        manager_ = Start(command, {.Quiet = true});
     } catch (const std::exception& error) {
         problem_ = std::string("openbox could not be run: ") + error.what();
         return;

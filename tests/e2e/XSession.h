@@ -22,7 +22,8 @@ public:
     // Starts the server and the window manager. Started() says whether the
     // server came up; Problem() says why not. A window manager that does
     // not come up is an error of its own, reported by Problem() as well.
-    TXSession(std::int32_t width, std::int32_t height);
+    // The window manager reads the configuration file given, or its own.
+    TXSession(std::int32_t width, std::int32_t height, const std::string& managerConfig = {});
     ~TXSession();
 
     bool Started() const { return server_ != nullptr; }

@@ -169,7 +169,19 @@ void TControl::RememberAnchorDistances()
 void TControl::UpdateNativeBounds()
 {
     if (native_)
-        native_->SetBounds({Left(), Top(), Left() + std::max(0, Width()), Top() + std::max(0, Height())});
+        native_->SetBounds(ScreenScale().ToScreen(TRect{Left(), Top(), Left() + std::max(0, Width()), Top() + std::max(0, Height())}));
+}
+
+TScreenScale TControl::ScreenScale()
+{
+    TForm* form = ParentForm();
+    return form ? form->Scale() : TScreenScale{};
+}
+
+void TControl::ScaleChanged()
+{
+    UpdateNativeBounds();
+    FontChanged();
 }
 
 void TControl::UpdateNativeVisibility()
@@ -247,7 +259,7 @@ void TControl::FontChanged()
     if (!native_)
         return;
     const TControlFont& font = Font();
-    native_->SetFont({font.Name, std::abs(font.Height), font.Style}, ColorToRGB(font.Color));
+    native_->SetFont({font.Name, ScreenScale().ToScreen(std::abs(font.Height)), font.Style}, ColorToRGB(font.Color));
 }
 
 void TControl::SetColor(TColor color)

@@ -1,5 +1,6 @@
 #pragma once
 #include "vcl/controls/Component.h"
+#include "vcl/controls/ScreenScale.h"
 #include "vcl/core/Types.h"
 #include "vcl/platform/Platform.h"
 
@@ -80,6 +81,8 @@ public:
     // The form the control lies on, itself for a form; nullptr while it
     // lies on none.
     TForm* ParentForm();
+    // The scale of the screen the control is shown on.
+    TScreenScale ScreenScale();
 
 protected:
     // Makes the native counterpart on the parent's; nullptr for controls
@@ -98,6 +101,9 @@ protected:
     virtual void UpdateNativeVisibility();
     // Runs when the font in effect may have changed.
     virtual void FontChanged();
+    // Runs when the screen's scale has changed: the native counterpart
+    // takes the control's bounds and font at the new scale.
+    virtual void ScaleChanged();
     // Runs when the control's or, for a control without a colour of its
     // own to show, the parent's colour changes.
     virtual void ColorChanged();

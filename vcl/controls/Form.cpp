@@ -36,6 +36,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
     SetVisible(false);
     AttachNative(Platform().MakeWindow(*this));
+    scale_ = TScreenScale(Window().PixelsPerInch());
     SetBounds(0, 0, 320, 240);
 }
 
@@ -123,7 +124,7 @@ void TForm::UpdateNativeBounds()
         return;
     const std::int32_t left = Left() + borderLeft;
     const std::int32_t top = Top() + borderTop;
-    Window().SetBounds({left, top, left + ClientWidth(), top + ClientHeight()});
+    Window().SetBounds(scale_.ToScreen(TRect{left, top, left + ClientWidth(), top + ClientHeight()}));
 }
 
 void TForm::UpdateNativeVisibility()
@@ -156,7 +157,7 @@ void TForm::ShowWindow()
     if (opening) {
         TRect restored = restoredBounds_;
         if (position_ == poScreenCenter || position_ == poDesktopCenter) {
-            const TRect screen = Window().ScreenRect();
+            const TRect screen = scale_.FromScreen(Window().ScreenRect());
             const std::int32_t left = screen.Left + (screen.Width() - restored.Width()) / 2;
             const std::int32_t top = screen.Top + (screen.Height() - restored.Height()) / 2;
             restored = {left, top, left + restored.Width(), top + restored.Height()};
@@ -186,8 +187,11 @@ void TForm::ShowWindow()
         SelectNext(nullptr, true);
 }
 
-void TForm::NativeMoved(const TRect& client, TNativeWindowState shownState)
+void TForm::NativeMoved(const TRect& screenClient, TNativeWindowState shownState)
 {
+    const std::int32_t left = scale_.FromScreen(screenClient.Left);
+    const std::int32_t top = scale_.FromScreen(screenClient.Top);
+    const TRect client{left, top, left + scale_.FittedFromScreen(screenClient.Width()), top + scale_.FittedFromScreen(screenClient.Height())};
     AdoptBounds({client.Left - borderLeft, client.Top - borderTop, client.Right + borderRight, client.Bottom + borderBottom});
     // A window manager may report the restored geometry before the change
     // of state; the form takes the change of state as the moment of restoring.
@@ -202,6 +206,21 @@ void TForm::NativeStateChanged(TNativeWindowState state)
     // A window manager may restore the window to the size it opened with.
     if (before != wsNormal && windowState_ == wsNormal)
         ChangeBounds(restoredBounds_);
+}
+
+// The window's own place follows from the move the platform reports at
+// the new scale.
+void TForm::NativeScaleChanged(std::int32_t pixelsPerInch)
+{
+    const std::int32_t old = scale_.PixelsPerInch();
+    scale_ = TScreenScale(pixelsPerInch);
+    if (scale_.PixelsPerInch() == old)
+        return;
+    ScaleChildren();
+    Platform().Post([this, alive = std::weak_ptr<bool>(alive_), old] {
+        if (!alive.expired() && OnAfterMonitorDpiChanged)
+            DispatchEvent([&] { OnAfterMonitorDpiChanged(this, old, scale_.PixelsPerInch()); });
+    });
 }
 
 void TForm::NativeCloseRequested()

@@ -12,6 +12,7 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 
 using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+using TMonitorDpiChangedEvent = std::function<void(TObject* sender, std::int32_t oldDpi, std::int32_t newDpi)>;
 
 // A top-level window. Its bounds are the outer bounds of the restored
 // window, frame included; the controls align in the client area, which is
@@ -27,6 +28,8 @@ using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShift
 // OnResize runs from the event loop once the window is on screen, and then
 // after each change of the client size; changes that follow each other
 // before the loop comes round run it once, at the size the window has then.
+// OnAfterMonitorDpiChanged runs from the loop after the window's screen
+// has changed its pixels per inch, once the controls are at the new scale.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -53,6 +56,10 @@ public:
     void SetClientWidth(std::int32_t width);
     void SetClientHeight(std::int32_t height);
 
+    // The scale of the window's screen: the form and its controls keep the
+    // layout's 96 pixels to the inch, and the screen shows them at its own.
+    TScreenScale Scale() const { return scale_; }
+
     // The control inside the form that has the focus, or will have it when
     // the window is next active.
     TWinControl* ActiveControl() const { return focus_; }
@@ -68,6 +75,7 @@ public:
     TNotifyEvent OnResize;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+    TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
 
 protected:
     void UpdateNativeBounds() override;
@@ -77,6 +85,7 @@ protected:
 
     void NativeMoved(const TRect& client, TNativeWindowState shownState) override;
     void NativeStateChanged(TNativeWindowState state) override;
+    void NativeScaleChanged(std::int32_t pixelsPerInch) override;
     void NativeExposed() override;
     void NativeCloseRequested() override;
     bool NativeKeyDown(std::uint16_t key, TShiftState shift) override;
@@ -109,6 +118,7 @@ private:
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TRect restoredBounds_;
+    TScreenScale scale_;
     TWinControl* focus_ = nullptr;
     bool shown_ = false;
     // The state the window shows, which may differ from WindowState while

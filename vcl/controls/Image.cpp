@@ -3,6 +3,8 @@
 #include "vcl/controls/Application.h"
 #include "vcl/controls/WinControl.h"
 
+#include <algorithm>
+
 TImage::TImage(TComponent* owner) : TControl(owner)
 {
     SetBounds(0, 0, 105, 105);
@@ -23,6 +25,7 @@ std::unique_ptr<TNativeControl> TImage::MakeNative(TNativeControl& parent)
 void TImage::InitNative()
 {
     TControl::InitNative();
+    NativeImage()->SetPixelSize(ScreenScale().ImagePixelSize());
     NativeImage()->SetBitmap(canvas_ ? &canvas_->Bitmap() : nullptr);
     NativeImage()->SetDescription(description_);
 }
@@ -49,10 +52,41 @@ void TImage::ParentColorChanged()
     ColorChanged();
 }
 
+// On a screen where the image has other pixels per inch the bitmap is made
+// anew for them, white, the canvas keeping its pen, brush and font; the
+// same pixels shown as larger squares need no new bitmap.
+void TImage::ScaleChanged()
+{
+    TControl::ScaleChanged();
+    if (NativeImage())
+        NativeImage()->SetPixelSize(ScreenScale().ImagePixelSize());
+    if (!canvas_ || PixelsPerInch() == canvasPixelsPerInch_)
+        return;
+    std::unique_ptr<TCanvas> old = std::move(canvas_);
+    Canvas();
+    canvas_->Pen = old->Pen;
+    canvas_->Brush = old->Brush;
+    canvas_->Font = old->Font;
+    canvas_->PenPos = old->PenPos;
+}
+
+std::int32_t TImage::PixelWidth()
+{
+    const TScreenScale scale = ScreenScale();
+    return std::max(0, scale.ToScreen(Left() + Width()) - scale.ToScreen(Left())) / scale.ImagePixelSize();
+}
+
+std::int32_t TImage::PixelHeight()
+{
+    const TScreenScale scale = ScreenScale();
+    return std::max(0, scale.ToScreen(Top() + Height()) - scale.ToScreen(Top())) / scale.ImagePixelSize();
+}
+
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<TCanvas>(Width(), Height());
+        canvas_ = std::make_unique<TCanvas>(PixelWidth(), PixelHeight());
+        canvasPixelsPerInch_ = PixelsPerInch();
         canvas_->SetOnChange([this] { CanvasChanged(); });
         if (NativeImage())
             NativeImage()->SetBitmap(&canvas_->Bitmap());
@@ -66,8 +100,14 @@ void TImage::CanvasChanged()
         NativeImage()->Repaint({0, 0, canvas_->Width(), canvas_->Height()});
 }
 
-void TImage::NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)
+void TImage::NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t screenX, std::int32_t screenY)
 {
+    // The image's pixel under the screen's, also left of or above the image
+    // while the mouse is captured.
+    const std::int32_t size = ScreenScale().ImagePixelSize();
+    const auto pixel = [size](std::int32_t v) { return v >= 0 ? v / size : -((-v + size - 1) / size); };
+    const std::int32_t x = pixel(screenX);
+    const std::int32_t y = pixel(screenY);
     switch (action) {
     case nmDoubleClick:
         shift.Include(ssDouble);

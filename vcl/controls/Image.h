@@ -10,9 +10,10 @@ using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TSh
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
 
 // An image control. Its bitmap is made at the first access to Canvas, with
-// the control's size at that moment, and keeps that size; the control shows
-// it at its top-left corner and repaints from it after drawing. Where the
-// bitmap does not reach, the parent shows through.
+// the control's size at that moment, and keeps that size until the image's
+// pixels per inch change with the screen's; the control shows it at its
+// top-left corner and repaints from it after drawing. Where the bitmap does
+// not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
 // state with the buttons held; moves arrive with no button held too.
@@ -23,6 +24,12 @@ public:
 
     TCanvas* Canvas();
     bool HasBitmap() const { return canvas_ != nullptr; }
+    // The image's size in its own pixels, the bitmap's: its place on the
+    // screen over the side of the square each pixel covers there.
+    std::int32_t PixelWidth();
+    std::int32_t PixelHeight();
+    // The image's own pixels per inch.
+    std::int32_t PixelsPerInch() { return ScreenScale().ImagePixelsPerInch(); }
 
     // What the image shows, in words, for screen readers.
     const std::string& Description() const { return description_; }
@@ -36,6 +43,7 @@ protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     void InitNative() override;
     void ColorChanged() override;
+    void ScaleChanged() override;
     void ParentColorChanged() override;
     void NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 
@@ -44,5 +52,7 @@ private:
     void CanvasChanged();
 
     std::unique_ptr<TCanvas> canvas_;
+    // The image's pixels per inch when the bitmap was made.
+    std::int32_t canvasPixelsPerInch_ = 0;
     std::string description_;
 };

@@ -31,6 +31,14 @@ void TPanel::InitNative()
     TWinControl::InitNative();
     Native()->SetText(caption_);
     static_cast<TNativePanel*>(Native())->SetBevel(NativeBevelOf(bevelOuter_));
+    static_cast<TNativePanel*>(Native())->SetBevelWidth(ScreenScale().ToScreen(1));
+}
+
+void TPanel::ScaleChanged()
+{
+    TWinControl::ScaleChanged();
+    if (Native())
+        static_cast<TNativePanel*>(Native())->SetBevelWidth(ScreenScale().ToScreen(1));
 }
 
 void TPanel::SetCaption(std::string caption)

@@ -22,6 +22,7 @@ public:
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     void InitNative() override;
+    void ScaleChanged() override;
 
 private:
 

@@ -84,6 +84,18 @@ void TWinControl::FontChanged()
             control->FontChanged();
 }
 
+void TWinControl::ScaleChanged()
+{
+    TControl::ScaleChanged();
+    ScaleChildren();
+}
+
+void TWinControl::ScaleChildren()
+{
+    for (TControl* control : controls_)
+        control->ScaleChanged();
+}
+
 void TWinControl::ColorChanged()
 {
     TControl::ColorChanged();

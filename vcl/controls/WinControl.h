@@ -45,6 +45,9 @@ public:
 protected:
     void Resized() override;
     void FontChanged() override;
+    void ScaleChanged() override;
+    // The children take their bounds and fonts at the screen's new scale.
+    void ScaleChildren();
     void ColorChanged() override;
     void InitNative() override;
 

@@ -33,6 +33,10 @@ public:
     // the restored size before the change of state).
     virtual void NativeMoved([[maybe_unused]] const TRect& client, [[maybe_unused]] TNativeWindowState shownState) {}
     virtual void NativeStateChanged([[maybe_unused]] TNativeWindowState state) {}
+    // The window's screen has another number of pixels per inch (it moved
+    // to another monitor, or the user changed the scale); the move to the
+    // new size follows.
+    virtual void NativeScaleChanged([[maybe_unused]] std::int32_t pixelsPerInch) {}
     // The window is on the screen for the first time.
     virtual void NativeExposed() {}
     // The user asked to close the window; the layer closes it or not.
@@ -84,11 +88,17 @@ public:
     // task bars), in screen coordinates.
     virtual TRect ScreenRect() const = 0;
     virtual TRect WorkArea() const = 0;
+    // The pixels per inch of the window's screen. A platform that scales
+    // for the program itself gives its own pixels at 96 to the inch.
+    virtual std::int32_t PixelsPerInch() const { return 96; }
 };
 
 class TNativePanel : public TNativeControl {
 public:
     virtual void SetBevel(TNativeBevel bevel) = 0;
+    // The bevel's width in the screen's pixels: the layout's one pixel at
+    // the screen's scale.
+    virtual void SetBevelWidth([[maybe_unused]] std::int32_t width) {}
 };
 
 class TNativeButton : public TNativeControl {
@@ -106,6 +116,9 @@ public:
     // Shows the bitmap's rectangle anew, at the latest when the loop next
     // comes round.
     virtual void Repaint(const TRect& rect) = 0;
+    // Each pixel of the bitmap covers a square of this many pixels a side
+    // on the screen; the mouse's positions stay the screen's.
+    virtual void SetPixelSize([[maybe_unused]] std::int32_t size) {}
     // What the bitmap shows, in words, for screen readers; a platform
     // without them leaves it.
     virtual void SetDescription([[maybe_unused]] const std::string& text) {}

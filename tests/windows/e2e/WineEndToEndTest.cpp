@@ -117,37 +117,59 @@ TEST_F(WineEndToEnd, EnterAfterAPressThatSlidOffButtonCloseStepsTheFigure)
     EXPECT_TRUE(program->Running()) << "the program ended";
 }
 
-TEST_F(WineEndToEnd, RestoredWindowHasTheLayoutsSizeAtTheTopAndMaximisesBack)
+// Wine moves the window to the full screen before it says maximised: each
+// restore must still give the layout's size back.
+TEST_F(WineEndToEnd, EachOfThreeRestoresHasTheLayoutsSizeAtTheTopAndMaximisesBack)
 {
     ASSERT_NO_FATAL_FAILURE(WaitForFirstFigure());
     const QRect maximised = layout->Client();
-    Restore();
-    QRect client;
-    ASSERT_TRUE(WaitForWindow([&] {
-        client = Client();
-        return !Maximised() && client.size() == QSize(762, 531);
-    })) << "the restored window's client area is " << client.width() << " x " << client.height();
-    // Centred across the screen; FormResize has moved it to the top.
-    EXPECT_TRUE(WaitForWindow([&] {
-        client = Client();
-        return std::abs(client.center().x() - screenWidth / 2) <= 8 && client.top() <= 31;
-    })) << "the restored window's client area lies at " << client.x() << ", " << client.y();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("restore " + std::to_string(round));
+        Restore();
+        QRect client;
+        ASSERT_TRUE(WaitForWindow([&] {
+            client = Client();
+            return !Maximised() && client.size() == QSize(762, 531);
+        })) << "the restored window's client area is " << client.width() << " x " << client.height();
+        // Centred across the screen; FormResize has moved it to the top.
+        EXPECT_TRUE(WaitForWindow([&] {
+            client = Client();
+            return std::abs(client.center().x() - screenWidth / 2) <= 8 && client.top() <= 31;
+        })) << "the restored window's client area lies at " << client.x() << ", " << client.y();
 
-    Maximise();
-    ASSERT_TRUE(WaitForWindow([&] { return Maximised() && Client() == maximised; }));
+        Maximise();
+        ASSERT_TRUE(WaitForWindow([&] { return Maximised() && Client() == maximised; }));
+    }
     EXPECT_TRUE(WaitForScreen("window layout", [&](const TScreenShot& shot) { return layout->Mismatches(shot); }));
     EXPECT_TRUE(WaitForFigure("maximised again", OriginWithCentreAt(6, -3), std::nullopt));
 }
 
-TEST_F(WineEndToEnd, ButtonCloseEndsTheProgramWithStatusZero)
+struct TClosing {
+    const char* name;
+    // The key that closes the window, or none for a click on ButtonClose.
+    const char* key;
+};
+
+class WineClosing : public WineEndToEnd, public ::testing::WithParamInterface<TClosing> {};
+
+// The window manager leaves Alt+F4 to the program here: the program's own
+// key handling must let the system turn it into a close.
+TEST_P(WineClosing, EndsTheProgramWithStatusZero)
 {
     ASSERT_NO_FATAL_FAILURE(WaitForFirstFigure());
-    XDoTool(ClickAt(layout->ButtonClose().center()));
+    if (GetParam().key)
+        XDoTool({"key", GetParam().key});
+    else
+        XDoTool(ClickAt(layout->ButtonClose().center()));
     const auto status = program->Wait(20s);
-    ASSERT_TRUE(status) << "the program still runs 20 s after ButtonClose was pressed";
+    ASSERT_TRUE(status) << "the program still runs 20 s after " << GetParam().name;
     EXPECT_TRUE(WIFEXITED(*status)) << "the program did not exit but ended with status " << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
+
+const TClosing closings[] = {{"ButtonClose", nullptr}, {"AltF4", "alt+F4"}};
+
+INSTANTIATE_TEST_SUITE_P(ByTheUser, WineClosing, ::testing::ValuesIn(closings), [](const auto& info) { return std::string(info.param.name); });
 
 // The program whose resize handler fails once, when the window is first
 // restored: the error is shown in a message box with the stop icon, and

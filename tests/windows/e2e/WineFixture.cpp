@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -12,6 +15,37 @@ using namespace std::chrono_literals;
 
 constexpr auto exportTimeout = 60s;
 constexpr auto closeTimeout = 10s;
+// A new prefix takes about 10 s; Wine's desktop and services start with
+// the first program of a server.
+constexpr auto wineTimeout = 120s;
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Openbox's own configuration less its Alt+F4, which it would otherwise
+// take for itself: the program is to see that key.
+std::string ManagerConfig()
+{
+    const std::string path = std::string(E2E_OUTPUT_DIR) + "/openbox-without-alt-f4.xml";
+    const std::string config = Contents("/etc/xdg/openbox/rc.xml");
+    std::ofstream(path) << std::regex_replace(config, std::regex(R"(<keybind key="A-F4">[\s\S]*?</keybind>)"), "");
+    return path;
+}
+
+// A Wine command on the session's display, in the prefix, without the
+// test's pipes: the services it may start outlive it.
+TChildProcess::TResult RunWine(const TXSession& session, const std::string& prefix, const std::string& command)
+{
+    TChildProcess::TEnvironment environment = session.Environment();
+    environment["WINEPREFIX"] = prefix;
+    environment["WINEDEBUG"] = "-all";
+    return TChildProcess::Run({"bash", "-c", command + " </dev/null >/dev/null 2>&1"}, environment, wineTimeout);
+}
 
 } // namespace
 
@@ -28,15 +62,72 @@ std::string WineFixture::Program() const
 
 void WineFixture::TearDownTestSuite()
 {
+    if (sharedSession_)
+        EndWine();
     sharedSession_.reset();
+}
+
+// A Wine server started on one X server and programs on another may end
+// with an X error of the desktop's windows: each session has its own.
+bool WineFixture::StartWine(const TXSession& session)
+{
+    EndWine();
+    sharedPixelsPerInch_ = 0;
+    return RunWine(session, Prefix(), "wineserver -p").Exited(0);
+}
+
+void WineFixture::EndWine()
+{
+    TChildProcess::Run({"bash", "-c", "wineserver -k; wineserver -w"}, {{"WINEPREFIX", Prefix()}}, wineTimeout);
+}
+
+// Wine reads the pixels per inch at each program's start.
+bool WineFixture::SetPixelsPerInch(const TXSession& session, std::int32_t ppi)
+{
+    const std::string command = "bash " TEISEKIBUN_SOURCE_DIR "/cmake/wine-run.sh '" + Prefix() +
+                                "' reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " + std::to_string(ppi) + " /f";
+    if (!RunWine(session, Prefix(), command).Exited(0))
+        return false;
+    sharedPixelsPerInch_ = ppi;
+    return true;
 }
 
 void WineFixture::SetUp()
 {
-    session = sharedSession_ ? std::move(sharedSession_) : std::make_unique<TXSession>(screenWidth, screenHeight);
-    ASSERT_TRUE(session->Ready()) << session->Problem();
-    program = session->Start({"bash", TEISEKIBUN_SOURCE_DIR "/cmake/wine-run.sh", WindowsBuild() + "/wine", Program()});
+    if (sharedSession_) {
+        session = std::move(sharedSession_);
+    } else {
+        session = std::make_unique<TXSession>(screenWidth, screenHeight, ManagerConfig());
+        ASSERT_TRUE(session->Ready()) << session->Problem();
+        ASSERT_TRUE(StartWine(*session)) << "no Wine server could be started";
+    }
+    StartProgram();
+}
+
+void WineFixture::StartProgram()
+{
+    if (PixelsPerInch() != sharedPixelsPerInch_) {
+        ASSERT_TRUE(SetPixelsPerInch(*session, PixelsPerInch())) << "Wine could not be set to " << PixelsPerInch() << " pixels per inch";
+    }
+    program = session->Start({"bash", TEISEKIBUN_SOURCE_DIR "/cmake/wine-run.sh", Prefix(), Program()}, {.ErrorFile = ErrorFile()});
     ASSERT_NO_FATAL_FAILURE(WaitForMaximisedWindow());
+}
+
+std::string WineFixture::ErrorFile() const
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(PixelsPerInch());
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    return std::string(E2E_OUTPUT_DIR) + "/" + name + ".stderr";
+}
+
+// Xlib's own handler prints the error and ends the program with status 1.
+void WineFixture::CheckErrorOutput() const
+{
+    const std::string output = Contents(ErrorFile());
+    EXPECT_EQ(output.find("X Error"), std::string::npos) << "the program printed an X error:\n" << output;
 }
 
 // The program ends with its test, closed as the user closes it: a signal
@@ -44,28 +135,41 @@ void WineFixture::SetUp()
 // torn down. The server stays for the next test.
 void WineFixture::TearDown()
 {
+    CloseProgram();
+    sharedSession_ = std::move(session);
+}
+
+void WineFixture::CloseProgram()
+{
     if (program && program->Running() && !window.empty()) {
         session->Command({"wmctrl", "-i", "-c", window});
         program->Wait(closeTimeout);
     }
+    if (program)
+        CheckErrorOutput();
     program.reset();
-    sharedSession_ = std::move(session);
+    window.clear();
 }
 
 const QImage& WineFixture::Exported(std::int32_t n)
 {
-    const auto known = exports_.find(n);
+    return Exported(n, layout->Image().size());
+}
+
+const QImage& WineFixture::Exported(std::int32_t n, QSize size)
+{
+    const auto key = std::tuple(n, size.width(), size.height());
+    const auto known = exports_.find(key);
     if (known != exports_.end())
         return known->second;
     QTemporaryDir folder;
-    const QSize size = layout->Image().size();
     const auto result = TChildProcess::Run({TEISEKIBUN_BINARY, "--export", folder.path().toStdString(), "--strips", std::to_string(n), "--size",
                                                std::to_string(size.width()) + "x" + std::to_string(size.height())},
         {{"QT_QPA_PLATFORM", "offscreen"}}, exportTimeout);
     EXPECT_TRUE(result.Exited(0)) << "the Linux build's --export failed with status " << result.Status;
     QImage image(folder.filePath(QString("teisekibun-%1.png").arg(n)));
     EXPECT_FALSE(image.isNull()) << "no export for " << n << " strips";
-    return exports_.emplace(n, image.convertToFormat(QImage::Format_RGB32)).first->second;
+    return exports_.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first->second;
 }
 
 bool WineFixture::WaitForExportedFigure(const std::string& what, QPoint origin, std::int32_t n, QPoint pan)

@@ -25,6 +25,7 @@ public:
         shownStates.push_back(shownState);
     }
     void NativeStateChanged(TNativeWindowState state) override { states.push_back(state); }
+    void NativeScaleChanged(std::int32_t pixelsPerInch) override { scales.push_back(pixelsPerInch); }
     void NativeExposed() override { ++exposed; }
     void NativeCloseRequested() override
     {
@@ -57,6 +58,7 @@ public:
     std::vector<TRect> moves;
     std::vector<TNativeWindowState> shownStates;
     std::vector<TNativeWindowState> states;
+    std::vector<std::int32_t> scales;
     std::vector<std::uint16_t> keysDown;
     std::vector<std::uint16_t> keysUp;
     int exposed = 0;

@@ -49,6 +49,54 @@ TEST_F(Win32Window, OpensMaximisedAndRestoresToTheBoundsSetMeanwhile)
     EXPECT_EQ(events.exposed, 1);
 }
 
+// Wine moves the window to the full screen before it says maximised; the
+// move must not pass for the restored window's.
+TEST_F(Win32Window, EveryMoveTellsTheStateTheWindowHasAtThatMoment)
+{
+    const HWND handle = HandleOf(*window);
+    const TRect restored{100, 120, 862, 651};
+    window->SetBounds(restored);
+    window->Show(nwsNormal);
+    ASSERT_TRUE(RunUntil([&] { return events.exposed > 0; }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("maximised " + std::to_string(round + 1) + " times");
+        events.moves.clear();
+        events.shownStates.clear();
+        window->Show(nwsMaximized);
+        ASSERT_TRUE(RunUntil([&] { return IsZoomed(handle) && !events.moves.empty() && events.moves.back() == ClientOnScreen(handle); }));
+        for (std::size_t i = 0; i < events.moves.size(); ++i)
+            if (events.moves[i] != restored) {
+                EXPECT_EQ(events.shownStates[i], nwsMaximized) << "move " << i << " to " << events.moves[i].Width() << " x " << events.moves[i].Height();
+            }
+        window->Show(nwsNormal);
+        ASSERT_TRUE(RunUntil([&] { return !IsZoomed(handle) && ClientOnScreen(handle) == restored && events.moves.back() == restored; }));
+        EXPECT_EQ(events.shownStates.back(), nwsNormal);
+    }
+}
+
+// Windows tells of a monitor of another scale with the place it suggests:
+// the layer hears of the scale, and of the move there.
+TEST_F(Win32Window, AChangeOfScaleIsToldAndTheWindowTakesThePlaceWindowsSuggests)
+{
+    const HWND handle = HandleOf(*window);
+    window->SetBounds({100, 120, 862, 651});
+    window->Show(nwsNormal);
+    ASSERT_TRUE(RunUntil([&] { return events.exposed > 0; }));
+    EXPECT_EQ(window->PixelsPerInch(), static_cast<std::int32_t>(GetDpiForWindow(handle)));
+    events.moves.clear();
+    RECT suggested{40, 50, 40 + 1000, 50 + 800};
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RunQueued();
+    EXPECT_EQ(events.scales, std::vector<std::int32_t>{192});
+    RECT frame;
+    GetWindowRect(handle, &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.right - frame.left, 1000);
+    EXPECT_EQ(frame.bottom - frame.top, 800);
+    ASSERT_FALSE(events.moves.empty()) << "the move to the suggested place is not told";
+    EXPECT_EQ(events.moves.back(), ClientOnScreen(handle));
+}
+
 TEST_F(Win32Window, TheCloseButtonAsksTheLayerAndClosesNothingItself)
 {
     window->Show(nwsNormal);
@@ -114,6 +162,18 @@ TEST_F(Win32Button, KeysReachTheWindowFirstAndTheFocusedButtonOnlyIfTheyGoOn)
     RunQueued();
     EXPECT_EQ(buttonEvents.clicked, 1);
     EXPECT_TRUE(buttonEvents.keysDown.empty()) << "keys are the window's";
+}
+
+// The layer keeps every key from the controls; Alt+F4 still closes, as the
+// system makes it a close request.
+TEST_F(Win32Button, ASystemKeyGoesOnToTheSystemAfterTheWindowHasSeenIt)
+{
+    events.keysGoOn = false;
+    constexpr LPARAM altHeld = LPARAM{1} << 29;
+    PostMessageW(HandleOf(*button), WM_SYSKEYDOWN, VK_F4, 1 | altHeld);
+    ASSERT_TRUE(RunUntil([&] { return events.closeRequests > 0; })) << "Alt+F4 asked nothing";
+    EXPECT_EQ(events.keysDown, std::vector<std::uint16_t>{VK_F4});
+    EXPECT_EQ(events.closeRequests, 1);
 }
 
 TEST_F(Win32Button, AClickFocusesTheButtonAsTheUsersDoingAndClicksIt)

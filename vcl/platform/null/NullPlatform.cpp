@@ -78,12 +78,14 @@ public:
     }
     TRect ScreenRect() const override { return NullPlatform().Screen; }
     TRect WorkArea() const override { return NullPlatform().WorkArea; }
+    std::int32_t PixelsPerInch() const override { return NullPlatform().PixelsPerInch; }
 };
 
 class TNullPanel : public TNullNative<TNativePanel> {
 public:
     TNullPanel(TNativeControl& parent, TNativeEvents& events) : TNullNative(nkPanel, &parent, events) {}
     void SetBevel(TNativeBevel bevel) override { record_.Bevel = bevel; }
+    void SetBevelWidth(std::int32_t width) override { record_.BevelWidth = width; }
 };
 
 class TNullButton : public TNullNative<TNativeButton> {
@@ -97,6 +99,7 @@ public:
     TNullImage(TNativeControl& parent, TNativeEvents& events) : TNullNative(nkImage, &parent, events) {}
     void SetBitmap(const TRaster* bitmap) override { record_.Bitmap = bitmap; }
     void Repaint(const TRect&) override { ++record_.Repaints; }
+    void SetPixelSize(std::int32_t size) override { record_.PixelSize = size; }
 };
 
 // Whole-pixel measures that depend on the face's height and the number of

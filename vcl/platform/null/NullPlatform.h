@@ -30,8 +30,11 @@ struct TNullControl {
     bool TabStop = false;
     bool IsDefault = false;
     TNativeBevel Bevel = nbNone;
+    std::int32_t BevelWidth = 1;
     const TRaster* Bitmap = nullptr;
     std::int32_t Repaints = 0;
+    // The screen pixels an image's pixel covers, a side.
+    std::int32_t PixelSize = 1;
     // A window's state as last shown.
     TNativeWindowState State = nwsNormal;
 
@@ -93,6 +96,8 @@ public:
     std::string ClassName;
     TRect Screen{0, 0, 1920, 1080};
     TRect WorkArea{0, 0, 1920, 1040};
+    // The screen's, for windows made after it is set.
+    std::int32_t PixelsPerInch = 96;
 
     // For the native things themselves.
     void Register(TNullControl* control);

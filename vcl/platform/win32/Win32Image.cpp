@@ -58,9 +58,15 @@ void TWin32Image::SetBitmap(const TRaster* bitmap)
     InvalidateRect(handle_, nullptr, FALSE);
 }
 
+void TWin32Image::SetPixelSize(std::int32_t size)
+{
+    pixelSize_ = std::max<LONG>(size, 1);
+    InvalidateRect(handle_, nullptr, FALSE);
+}
+
 void TWin32Image::Repaint(const TRect& rect)
 {
-    const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    const RECT area{rect.Left * pixelSize_, rect.Top * pixelSize_, rect.Right * pixelSize_, rect.Bottom * pixelSize_};
     InvalidateRect(handle_, &area, FALSE);
 }
 
@@ -115,22 +121,23 @@ LRESULT TWin32Image::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // The bitmap's rows go to the screen as they are: a top-down DIB of the
-// rows under the area, as wide as the bitmap's stride. Beside and below
-// the bitmap the control's colour shows.
+// rows under the area, as wide as the bitmap's stride, each pixel repeated
+// over its square. Beside and below the bitmap the control's colour shows.
 void TWin32Image::Paint(HDC context, const RECT& area) const
 {
     RECT client;
     GetClientRect(handle_, &client);
+    const LONG size = pixelSize_;
     const LONG width = bitmap_ ? bitmap_->Width : 0;
     const LONG height = bitmap_ ? bitmap_->Height : 0;
-    const RECT right{width, 0, client.right, client.bottom};
-    const RECT below{0, height, std::min(width, client.right), client.bottom};
+    const RECT right{width * size, 0, client.right, client.bottom};
+    const RECT below{0, height * size, std::min(width * size, client.right), client.bottom};
     FillRect(context, &right, Brush());
     FillRect(context, &below, Brush());
-    const LONG left = std::max<LONG>(area.left, 0);
-    const LONG top = std::max<LONG>(area.top, 0);
-    const LONG end = std::min<LONG>(area.right, width);
-    const LONG bottom = std::min<LONG>(area.bottom, height);
+    const LONG left = std::max<LONG>(area.left / size, 0);
+    const LONG top = std::max<LONG>(area.top / size, 0);
+    const LONG end = std::min<LONG>((area.right + size - 1) / size, width);
+    const LONG bottom = std::min<LONG>((area.bottom + size - 1) / size, height);
     if (left >= end || top >= bottom)
         return;
     BITMAPINFO info{};
@@ -140,8 +147,15 @@ void TWin32Image::Paint(HDC context, const RECT& area) const
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(context, left, top, static_cast<DWORD>(end - left), static_cast<DWORD>(bottom - top), left, 0, 0,
-        static_cast<UINT>(bottom - top), bitmap_->Row(top), &info, DIB_RGB_COLORS);
+    if (size == 1) {
+        SetDIBitsToDevice(context, left, top, static_cast<DWORD>(end - left), static_cast<DWORD>(bottom - top), left, 0, 0,
+            static_cast<UINT>(bottom - top), bitmap_->Row(top), &info, DIB_RGB_COLORS);
+        return;
+    }
+    // A whole factor with the nearest pixel: no pixel is blended.
+    SetStretchBltMode(context, COLORONCOLOR);
+    StretchDIBits(context, left * size, top * size, (end - left) * size, (bottom - top) * size, left, 0, end - left, bottom - top,
+        bitmap_->Row(top), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void TWin32Image::Mouse(TNativeMouseAction action, TMouseButton button, WPARAM wParam, LPARAM lParam)

@@ -2,7 +2,8 @@
 #include "vcl/platform/win32/Win32Control.h"
 
 // A child window that shows the layer's bitmap as a 32-bit top-down DIB,
-// straight from its rows, and reports the mouse over it. A pressed button
+// straight from its rows, each pixel a square of whole screen pixels, and
+// reports the mouse over it. A pressed button
 // captures the mouse until every button is up, so that a drag goes on
 // outside the window.
 class TWin32Image : public TWin32Control<TNativeImage> {
@@ -11,6 +12,7 @@ public:
 
     void SetBitmap(const TRaster* bitmap) override;
     void Repaint(const TRect& rect) override;
+    void SetPixelSize(std::int32_t size) override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -21,4 +23,5 @@ private:
 
     static inline ATOM class_ = 0;
     const TRaster* bitmap_ = nullptr;
+    LONG pixelSize_ = 1;
 };

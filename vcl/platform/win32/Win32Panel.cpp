@@ -4,6 +4,8 @@
 #include "vcl/platform/win32/Win32Button.h"
 #include "vcl/platform/win32/WindowProcGuard.h"
 
+#include <algorithm>
+
 namespace {
 
 // The bevel's colours as Windows 10 has them, as the layer's button face
@@ -37,6 +39,12 @@ TWin32Panel::TWin32Panel(HWND parent, TNativeEvents& events) : TWin32Control(eve
     CreateWindowExW(0, MAKEINTATOM(class_), L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr, instance, this);
     if (!handle_)
         throw Exception("cannot make a panel");
+}
+
+void TWin32Panel::SetBevelWidth(std::int32_t width)
+{
+    bevelWidth_ = std::max(width, 1);
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void TWin32Panel::SetBevel(TNativeBevel bevel)
@@ -106,16 +114,21 @@ void TWin32Panel::Paint(HDC context) const
         const COLORREF light = bevelLight;
         const COLORREF shade = bevelShadow;
         const HGDIOBJ oldPen = SelectObject(context, GetStockObject(DC_PEN));
-        SetDCPenColor(context, bevel_ == nbRaised ? light : shade);
-        Line(context, 0, client.bottom - 1, 0, 0);
-        Line(context, 0, 0, client.right, 0);
-        SetDCPenColor(context, bevel_ == nbRaised ? shade : light);
-        Line(context, client.right - 1, 0, client.right - 1, client.bottom);
-        Line(context, 0, client.bottom - 1, client.right, client.bottom - 1);
+        // Ring by ring from the outside in, each one pixel wide.
+        for (int i = 0; i < bevelWidth_; ++i) {
+            const LONG right = client.right - i;
+            const LONG bottom = client.bottom - i;
+            SetDCPenColor(context, bevel_ == nbRaised ? light : shade);
+            Line(context, i, bottom - 1, i, i);
+            Line(context, i, i, right, i);
+            SetDCPenColor(context, bevel_ == nbRaised ? shade : light);
+            Line(context, right - 1, i, right - 1, bottom);
+            Line(context, i, bottom - 1, right, bottom - 1);
+        }
         SelectObject(context, oldPen);
     }
     if (bevel_ != nbNone)
-        InflateRect(&client, -1, -1);
+        InflateRect(&client, -bevelWidth_, -bevelWidth_);
     if (Text().empty())
         return;
     const HGDIOBJ oldFont = SelectObject(context, Font());

@@ -9,6 +9,7 @@ public:
     TWin32Panel(HWND parent, TNativeEvents& events);
 
     void SetBevel(TNativeBevel bevel) override;
+    void SetBevelWidth(std::int32_t width) override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -18,4 +19,5 @@ private:
 
     static inline ATOM class_ = 0;
     TNativeBevel bevel_ = nbNone;
+    int bevelWidth_ = 1;
 };

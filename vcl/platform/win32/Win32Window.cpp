@@ -105,6 +105,15 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Events().NativeCloseRequested();
         return 0;
+    case WM_DPICHANGED: {
+        // The layer scales the controls first; the place Windows suggests
+        // then brings the window's own size at the new scale.
+        Events().NativeScaleChanged(HIWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusBack())
             return 0;
@@ -153,7 +162,10 @@ void TWin32Window::Moved()
     if (client == reported_)
         return;
     reported_ = client;
-    Events().NativeMoved(client, state_);
+    // The state the window has now, which the state message may not have
+    // told yet: on a maximise under Wine the move to the full screen comes
+    // before the size message that says maximised.
+    Events().NativeMoved(client, IsZoomed(handle_) ? nwsMaximized : nwsNormal);
 }
 
 bool TWin32Window::FocusBack()
@@ -236,6 +248,11 @@ TRect TWin32Window::WorkArea() const
     return RectOf(Monitor().rcWork);
 }
 
+std::int32_t TWin32Window::PixelsPerInch() const
+{
+    return static_cast<std::int32_t>(GetDpiForWindow(handle_));
+}
+
 bool TWin32Window::PreviewKey(const MSG& message)
 {
     const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
@@ -248,7 +265,11 @@ bool TWin32Window::PreviewKey(const MSG& message)
     const auto key = static_cast<std::uint16_t>(message.wParam);
     const TShiftState shift = KeyShiftState();
     const bool goesOn = Guarded(true, [&] { return down ? window->Events().NativeKeyDown(key, shift) : window->Events().NativeKeyUp(key, shift); });
-    return !goesOn;
+    // The system's keys (Alt with a key, F10) go on to the system whatever
+    // the layer says, which it says for its controls: DefWindowProc makes
+    // Alt+F4 a close and Alt+Space and F10 the window menu.
+    const bool systemKey = message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP;
+    return !goesOn && !systemKey;
 }
 
 void TWin32Window::FocusFromProgram(HWND handle)

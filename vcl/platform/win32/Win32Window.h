@@ -17,11 +17,12 @@ public:
     void Hide() override;
     TRect ScreenRect() const override;
     TRect WorkArea() const override;
+    std::int32_t PixelsPerInch() const override;
 
     // The window of the class made here that holds the handle, or nothing.
     static TWin32Window* Of(HWND handle);
     // A key message of one of these windows goes to its events first;
-    // returns whether it ends there.
+    // returns whether it ends there, which a system key never does.
     static bool PreviewKey(const MSG& message);
     // Gives the focus to a window without reporting it as the user's doing.
     static void FocusFromProgram(HWND handle);
