@@ -11,3 +11,13 @@ if(TEISEKIBUN_TESTS)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
+
+# make site: the page as a site for any static web host, offline after one
+# visit and ready for a home screen.
+set(site_sources ${PROJECT_SOURCE_DIR}/vcl/platform/web/site)
+add_custom_target(site
+  COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:teisekibun> -DICON=${PROJECT_SOURCE_DIR}/data/icons/teisekibun.svg
+    -DHERE=${site_sources} -DOUT=${CMAKE_BINARY_DIR}/site -P ${site_sources}/WebSite.cmake
+  DEPENDS teisekibun ${site_sources}/WebSite.cmake ${site_sources}/head.html ${site_sources}/service-worker.js
+    ${site_sources}/manifest.webmanifest
+  COMMENT "Making the site in ${CMAKE_BINARY_DIR}/site")

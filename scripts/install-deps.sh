@@ -32,8 +32,8 @@ windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool x11-utils fonts-ipaf
 # The page: emscripten (its system libraries come with it) and fonttools
 # with brotli for the faces' woff2 subsets; its tests: GoogleTest's sources
 # for the browser build, and headless Chromium with its driver.
-web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho)
-web_test=(googletest chromium chromium-driver python3-selenium)
+web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin)
+web_test=(googletest chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-websocket gir1.2-webkit2-4.1 python3-gi)
 
 packages=("${program[@]}")
 case "${1:-}" in

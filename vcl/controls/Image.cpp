@@ -1,6 +1,7 @@
 #include "vcl/controls/Image.h"
 
 #include "vcl/controls/Application.h"
+#include "vcl/controls/Form.h"
 #include "vcl/controls/WinControl.h"
 
 TImage::TImage(TComponent* owner) : TControl(owner)
@@ -52,7 +53,11 @@ void TImage::ParentColorChanged()
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<TCanvas>(Width(), Height());
+        // In a maximised window the bitmap is made for the largest size the
+        // control can reach, so that whatever the window grows to is drawn.
+        const TForm* form = ParentForm();
+        const TPoint growth = form && form->WindowState() == wsMaximized ? Platform().MaximizedGrowth() : TPoint{};
+        canvas_ = std::make_unique<TCanvas>(Width() + growth.X, Height() + growth.Y);
         canvas_->SetOnChange([this] { CanvasChanged(); });
         if (NativeImage())
             NativeImage()->SetBitmap(&canvas_->Bitmap());

@@ -73,6 +73,7 @@ public:
     void Run() override;
     void Quit() override { quit_ = true; }
     TTextEngine& Text() override;
+    TPoint MaximizedGrowth() const override { return Growth; }
 
     // Runs what is posted, including what that posts in turn.
     void ProcessEvents();
@@ -93,6 +94,7 @@ public:
     std::string ClassName;
     TRect Screen{0, 0, 1920, 1080};
     TRect WorkArea{0, 0, 1920, 1040};
+    TPoint Growth;
 
     // For the native things themselves.
     void Register(TNullControl* control);

@@ -34,6 +34,9 @@ public:
     void Quit() override;
 
     TTextEngine& Text() override { return text_; }
+    // The page's viewport can grow to the screen's longer side in either
+    // direction, less the browser's frame: the screen may turn.
+    TPoint MaximizedGrowth() const override;
 
 private:
     TWebTextEngine text_;
