@@ -47,6 +47,10 @@ class Engine:
     touches = True
     prints = True
 
+    def forget_input(self):
+        """Lets go of every key and button the driver holds."""
+        self.release()
+
     def wait_for(self, script, timeout=20):
         end = time.monotonic() + timeout
         while True:
@@ -107,7 +111,13 @@ class Chromium(Engine):
         return self.driver.execute_script(script, *args)
 
     def perform(self, sources):
+        self.perform_held(sources)
+        self.release()
+
+    def perform_held(self, sources):
         self.driver.execute("actions", {"actions": sources})
+
+    def release(self):
         self.driver.execute("clearActionState")
 
     def set_viewport(self, width, height):
@@ -267,7 +277,13 @@ class Firefox(Engine):
         return value.get("value")
 
     def perform(self, sources):
+        self.perform_held(sources)
+        self.release()
+
+    def perform_held(self, sources):
         self.command("input.performActions", context=self.context, actions=sources)
+
+    def release(self):
         self.command("input.releaseActions", context=self.context)
 
     def set_viewport(self, width, height):
@@ -331,7 +347,8 @@ class WebKit(Engine):
                     if time.monotonic() > end:
                         raise
                     time.sleep(0.1)
-            self.driver = webdriver.Remote("http://127.0.0.1:%d" % port, options=options)
+            self.address, self.options = "http://127.0.0.1:%d" % port, options
+            self.driver = webdriver.Remote(self.address, options=options)
         except Exception:
             self.service.terminate()
             self.xvfb.terminate()
@@ -362,8 +379,26 @@ class WebKit(Engine):
         return self.driver.execute_script(script, *args)
 
     def perform(self, sources):
+        self.perform_held(sources)
+        self.release()
+
+    def perform_held(self, sources):
         self.driver.execute("actions", {"actions": sources})
+
+    def release(self):
         self.driver.execute("clearActionState")
+
+    def forget_input(self):
+        """After a right click WebKitWebDriver holds the right button down
+        for good: a new session starts with none held."""
+        size = self.driver.get_window_size()
+        try:
+            self.driver.quit()
+        except Exception:
+            pass
+        self.driver = webdriver.Remote(self.address, options=self.options)
+        self.driver.set_script_timeout(120)
+        self.set_viewport(size["width"], size["height"])
 
     def set_viewport(self, width, height):
         self.driver.set_window_size(width, height)

@@ -35,7 +35,7 @@ public:
 
     TTextEngine& Text() override { return text_; }
     // The page's viewport can grow to the screen's longer side in either
-    // direction, less the browser's frame: the screen may turn.
+    // direction: the screen may turn.
     TPoint MaximizedGrowth() const override;
 
 private:

@@ -24,6 +24,7 @@ var LibraryWebPlatform = {
     longPress: null,
     // Whether the message box is the browser's own modal dialog.
     nativeModal: true,
+    focusBefore: null,
     // Counts the changes of the elements' places, after which an image
     // finds its place on the page anew.
     layout: 0,
@@ -52,11 +53,13 @@ var LibraryWebPlatform = {
     },
 
     // The largest viewport this screen gives the page: its longer side in
-    // either direction, as the device may turn, less the browser's own
-    // frame around the page.
+    // either direction, as the device may turn. The browser's own frame
+    // around the page is left in: a tablet's browser reports it in ways of
+    // its own, and a page emulated for another screen not at all.
     largestViewport: function() {
-      var side = Math.max(screen.width, screen.height);
-      return [side - Math.max(outerWidth - innerWidth, 0), side - Math.max(outerHeight - innerHeight, 0)];
+      var size = WebDom.viewport();
+      var side = Math.max(screen.width, screen.height, size[0], size[1]);
+      return [side, side];
     },
 
     // The keys whose default would move or change the page under the
@@ -146,8 +149,9 @@ var LibraryWebPlatform = {
       if (!id || WebDom.ended)
         return;
       if (WebDom.messageOpen()) {
-        // A box without the browser's modal dialog keeps Tab to its OK.
-        if (e.keyCode === 9 && !WebDom.nativeModal) {
+        // The box has one control: Tab stays on its OK, where a browser's
+        // modal dialog would pass it on to the browser's own toolbar.
+        if (e.keyCode === 9) {
           e.preventDefault();
           document.getElementById('message-ok').focus();
         }
@@ -275,6 +279,8 @@ var LibraryWebPlatform = {
       if (WebDom.nativeModal) {
         box.showModal();
       } else {
+        // The focus goes back where it was, as a modal dialog's does.
+        WebDom.focusBefore = document.activeElement;
         box.setAttribute('open', '');
         box.classList.add('veiled');
         document.getElementById('message-veil').hidden = false;
@@ -291,6 +297,9 @@ var LibraryWebPlatform = {
       box.removeAttribute('open');
       box.classList.remove('veiled');
       document.getElementById('message-veil').hidden = true;
+      if (WebDom.focusBefore && WebDom.focusBefore.isConnected)
+        WebDom.focusBefore.focus({preventScroll: true});
+      WebDom.focusBefore = null;
       setTimeout(WebDom.showMessage, 0);
     },
 
@@ -363,7 +372,14 @@ var LibraryWebPlatform = {
     });
     var box = document.getElementById('message-box');
     box.addEventListener('close', function() { setTimeout(WebDom.showMessage, 0); });
-    document.getElementById('message-ok').addEventListener('click', WebDom.closeMessage);
+    var ok = document.getElementById('message-ok');
+    ok.addEventListener('click', WebDom.closeMessage);
+    // The box keeps the focus on its OK, as a desktop's box does: a press
+    // beside it, or the release of one that began before it opened, would
+    // take the focus to the box or to nothing.
+    var keepFocus = function() { if (WebDom.messageOpen() && document.activeElement !== ok) ok.focus(); };
+    ok.addEventListener('blur', function() { setTimeout(keepFocus, 0); });
+    document.addEventListener('focusin', keepFocus);
     // Safari prints from its share menu without a print event in some
     // versions: the print medium's change comes there too.
     addEventListener('beforeprint', WebDom.preparePrint);
