@@ -9,7 +9,8 @@ family of Safari, which every iPad browser uses).
   its browser, on an X server of its own.
 
 Each has no network, a profile of its own that is thrown away, and keeps
-the page's console errors and every request that leaves the page. Input is
+the page's console errors and every request that leaves the page, and runs
+the script given as preload in every page before the page's own. Input is
 the W3C actions of WebDriver, the same in all three.
 """
 
@@ -93,10 +94,12 @@ class Engine:
 class Chromium(Engine):
     name = "chromium"
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, preload=None):
         self.browser = Browser(width, height)
         self.driver = self.browser.driver
         self.seen = 0
+        if preload:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": preload})
 
     def close(self):
         self.browser.close()
@@ -122,12 +125,14 @@ class Chromium(Engine):
 
     def set_viewport(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         outer = self.run("return [outerWidth - innerWidth, outerHeight - innerHeight]")
         self.driver.set_window_size(width + outer[0], height + outer[1])
 
     def tablet(self, width, height):
         """A tablet's screen of this size, the page filling it."""
         landscape = width > height
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False, "screenWidth": width,
             "screenHeight": height, "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
@@ -168,7 +173,7 @@ class Firefox(Engine):
         "layout.css.devPixelsPerPx": "1.0",
     }
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, preload=None):
         self.profile = tempfile.mkdtemp(prefix="teisekibun-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             for key, value in self.PREFS.items():
@@ -177,7 +182,9 @@ class Firefox(Engine):
         self.process = subprocess.Popen(
             [self.firefox, "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port", str(port),
              "--window-size=%d,%d" % (width, height), "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            # A full-HD screen, as WebKit's X server has, rather than headless Firefox's 1366 x 768.
+            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", MOZ_HEADLESS_WIDTH="1920", MOZ_HEADLESS_HEIGHT="1080"))
         self.ids = itertools.count(1)
         self.events = []
         self.replies = {}
@@ -200,6 +207,8 @@ class Firefox(Engine):
         self.context = self.command("browsingContext.create", type="tab")["context"]
         self.command("browsingContext.activate", context=self.context)
         self.command("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"], contexts=[self.context])
+        if preload:
+            self.command("script.addPreloadScript", functionDeclaration="() => {\n" + preload + "\n}")
         self.set_viewport(width, height)
 
     def receive(self):
@@ -290,7 +299,8 @@ class Firefox(Engine):
         self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
 
     def tablet(self, width, height):
-        # Firefox's screen stays the machine's; the viewport takes the tablet's size.
+        # Firefox's screen stays the one it was started with (full HD); the
+        # viewport takes the tablet's size.
         self.set_viewport(width, height)
 
     def screenshot(self, path):
@@ -317,16 +327,19 @@ class WebKit(Engine):
     touches = False
     prints = False
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, preload=None):
         self.folder = tempfile.mkdtemp(prefix="teisekibun-webkit-")
         self.log = os.path.join(self.folder, "log")
         open(self.log, "w").close()
+        with open(os.path.join(self.folder, "preload.js"), "w") as script:
+            script.write(preload or "")
         self.read = 0
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         display = self.xvfb.stdout.readline().decode().strip()
         env = dict(os.environ, DISPLAY=":" + display, TEISEKIBUN_WEBKIT_LOG=self.log,
                    TEISEKIBUN_WEBKIT_DATA=os.path.join(self.folder, "data"),
+                   TEISEKIBUN_WEBKIT_PRELOAD=os.path.join(self.folder, "preload.js"),
                    GDK_BACKEND="x11", NO_AT_BRIDGE="1")
         env.pop("WAYLAND_DISPLAY", None)
         options = webdriver.WebKitGTKOptions()

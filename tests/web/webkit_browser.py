@@ -5,7 +5,8 @@ which shows nothing of a page's console to a test.
 WebKitWebDriver starts it with --automation. It writes to the file that
 TEISEKIBUN_WEBKIT_LOG names one JSON line for each request a page starts
 and for each console error or uncaught error of a page, caught by a script
-that runs before the page's own. Its cache and data live in
+that runs before the page's own, as the script in the file that
+TEISEKIBUN_WEBKIT_PRELOAD names does. Its cache and data live in
 TEISEKIBUN_WEBKIT_DATA.
 """
 
@@ -21,6 +22,7 @@ from gi.repository import Gtk, WebKit2  # noqa: E402
 
 LOG = os.environ.get("TEISEKIBUN_WEBKIT_LOG", "/dev/null")
 DATA = os.environ.get("TEISEKIBUN_WEBKIT_DATA", "/tmp/teisekibun-webkit")
+PRELOAD = os.environ.get("TEISEKIBUN_WEBKIT_PRELOAD", "")
 
 RECORDER = """
 (function() {
@@ -55,8 +57,13 @@ def main():
         content.register_script_message_handler("teisekibunLog")
         content.connect("script-message-received::teisekibunLog",
                         lambda _, result: record(**json.loads(result.get_js_value().to_string())))
-        content.add_script(WebKit2.UserScript(RECORDER, WebKit2.UserContentInjectedFrames.ALL_FRAMES,
-                                              WebKit2.UserScriptInjectionTime.START, None, None))
+        scripts = [RECORDER]
+        if PRELOAD:
+            with open(PRELOAD, encoding="utf-8") as preload:
+                scripts.append(preload.read())
+        for script in scripts:
+            content.add_script(WebKit2.UserScript(script, WebKit2.UserContentInjectedFrames.ALL_FRAMES,
+                                                  WebKit2.UserScriptInjectionTime.START, None, None))
         view = WebKit2.WebView(web_context=context, user_content_manager=content, is_controlled_by_automation=True)
         view.connect("resource-load-started", lambda _, resource, request: record("request", request.get_uri()))
         window = Gtk.Window()

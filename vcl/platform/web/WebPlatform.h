@@ -34,8 +34,8 @@ public:
     void Quit() override;
 
     TTextEngine& Text() override { return text_; }
-    // The page's viewport can grow to the screen's longer side in either
-    // direction: the screen may turn.
+    // The page's viewport can grow to the screen's size, and on a touch
+    // screen to its longer side in either direction: it may turn.
     TPoint MaximizedGrowth() const override;
 
 private:

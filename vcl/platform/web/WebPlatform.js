@@ -52,14 +52,18 @@ var LibraryWebPlatform = {
       return [document.documentElement.clientWidth, document.documentElement.clientHeight];
     },
 
-    // The largest viewport this screen gives the page: its longer side in
-    // either direction, as the device may turn. The browser's own frame
-    // around the page is left in: a tablet's browser reports it in ways of
-    // its own, and a page emulated for another screen not at all.
+    // The largest viewport this screen gives the page: the screen itself,
+    // and where it has touch (a tablet, a convertible Chromebook) its longer
+    // side in either direction, as the device may turn. The browser's own
+    // frame around the page is left in: a tablet's browser reports it in
+    // ways of its own.
     largestViewport: function() {
       var size = WebDom.viewport();
-      var side = Math.max(screen.width, screen.height, size[0], size[1]);
-      return [side, side];
+      if (navigator.maxTouchPoints > 0) {
+        var side = Math.max(screen.width, screen.height, size[0], size[1]);
+        return [side, side];
+      }
+      return [Math.max(screen.width, size[0]), Math.max(screen.height, size[1])];
     },
 
     // The keys whose default would move or change the page under the
