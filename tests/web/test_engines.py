@@ -8,7 +8,6 @@ request has left the page and the console shows no error.
 One browser serves the whole file."""
 
 import base64
-import hashlib
 import os
 import subprocess
 import sys
@@ -17,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from engines import ENGINES  # noqa: E402
-from page import NATIVE, ORIGIN_FROM_CENTRE, PAGE, SCALE, SHOTS, export  # noqa: E402
+from page import ORIGIN_FROM_CENTRE, PAGE, SCALE, SHOTS, export  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from test_figure import LABELS, ink, mismatches, text_boxes  # noqa: E402
 from test_stream import NEXT  # noqa: E402
