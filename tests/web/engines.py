@@ -403,7 +403,7 @@ class WebKit(Engine):
 
     def forget_input(self):
         """After a right click WebKitWebDriver holds the right button down
-        for good: a new session starts with none held."""
+        for good: a new session starts with none held, on a blank page."""
         size = self.driver.get_window_size()
         try:
             self.driver.quit()

@@ -2,10 +2,12 @@
 webkit), as a pupil's tablet or Chromebook and a teacher use it: the
 figures against the native build's, the keys, the Ctrl-drag and a finger,
 the turn of a tablet, the print, the browser's own shortcuts and menu, the
-message box with and without the browser's modal dialog; after each test no
-request has left the page and the console shows no error.
+message box with and without the browser's modal dialog, and a shorter run
+of the seeded stream of input (TEISEKIBUN_ENGINE_EVENTS long, 300 unless
+given); after each test no request has left the page and the console shows
+no error.
 
-One browser serves the whole file."""
+One browser serves all but the stream, which has one of its own."""
 
 import base64
 import os
@@ -19,9 +21,12 @@ from engines import ENGINES  # noqa: E402
 from page import ORIGIN_FROM_CENTRE, PAGE, SCALE, SHOTS, export  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from test_figure import LABELS, ink, mismatches, text_boxes  # noqa: E402
-from test_stream import NEXT  # noqa: E402
+from test_stream import ERROR_TEXTS, NEXT, SEED, stream  # noqa: E402
 
 ENGINE = os.environ.get("TEISEKIBUN_ENGINE", "chromium")
+# The seeded stream's length here: Chromium runs it at full length in
+# test_stream.py, through its own protocol.
+EVENTS = int(os.environ.get("TEISEKIBUN_ENGINE_EVENTS", "300"))
 TITLE = "定積分 ∫[a≦x≦b] ｆ(x) dx ＝ F(b)－F(a)　（原始関数の変化量）"
 
 # Each key's press as the page saw it, at the end of its way through the
@@ -81,6 +86,14 @@ FAILING_DRAG_STEP = """
     return document.getElementById('message-box').hasAttribute('open');
 """
 ERRORS = ("範囲チェックエラー.", "整数のオーバーフロー.")
+
+
+# The stream's keys as WebDriver's, and its modifier bits (DevTools':
+# Alt 1, Ctrl 2, Shift 8) as keys held.
+STREAM_KEYS = {"ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP,
+               "ArrowDown": Keys.ARROW_DOWN, "Enter": Keys.ENTER, "Tab": Keys.TAB, "Escape": Keys.ESCAPE, " ": Keys.SPACE,
+               "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
+STREAM_MODIFIERS = ((1, Keys.ALT), (2, Keys.CONTROL), (8, Keys.SHIFT))
 
 
 def key_source(ticks):
@@ -257,10 +270,11 @@ class Engine(unittest.TestCase):
         self.assertEqual(len([k for k in seen if k[0] not in ("Control", "Meta", "Alt")]), len(shortcuts), seen)
         self.assertEqual(self.origin()[0], (start[0] + 2 * 2 * SCALE, start[1]), "Alt and Ctrl with the left arrow pan")
 
-    def lift(self):
-        """Releases the mouse's button; WebKitWebDriver's release of the
-        input state leaves it held."""
-        self.engine.perform([pointer_source([{"type": "pointerUp", "button": b} for b in (0, 1, 2)])])
+    def lift(self, keys=(Keys.CONTROL, Keys.SHIFT, Keys.ALT)):
+        """Releases the mouse's buttons and the keys; WebKitWebDriver's
+        release of the input state leaves them held."""
+        self.engine.perform([pointer_source([{"type": "pointerUp", "button": b} for b in (0, 1, 2)]),
+                             key_source([{"type": "keyUp", "value": k} for k in keys] + [pause()] * (3 - len(keys)))])
 
     def drawn_count(self):
         return int(self.run_js("return document.querySelector('canvas.image').getAttribute('aria-label')").split()[1])
@@ -373,6 +387,85 @@ class Engine(unittest.TestCase):
                                      "return document.getElementById('message-veil').hidden == !b.hasAttribute('open')"), True,
                          "the veil lies over the page exactly while the box is open")
 
+    def answer_message_boxes(self, boxes):
+        while self.run_js("return document.getElementById('message-box').hasAttribute('open')"):
+            boxes.append(self.run_js("return document.getElementById('message-text').textContent"))
+            self.run_js("document.getElementById('message-ok').click(); return 0")
+            self.settle()
+
+    def test_a_seeded_stream_of_input_leaves_no_uncaught_error_and_the_figure_drawable(self):
+        """A shorter run of Chromium's stream (test_stream.py) of keys, mouse,
+        touch, presses of the button and resizes, as WebDriver sends them, at
+        points of the drawing kept inside the viewport."""
+        self.run_js("window.uncaught = []; addEventListener('error', function(e) { uncaught.push(String(e.message)); }); return 0")
+        events = stream(SEED, EVENTS)
+        replay = "replay with TEISEKIBUN_SEED=%d TEISEKIBUN_ENGINE_EVENTS=%d" % (SEED, EVENTS)
+        boxes = []
+        held = lambda modifiers: [key for bit, key in STREAM_MODIFIERS if modifiers & bit]
+        # WebKitWebDriver holds a right button down for good once pressed.
+        buttons = {"left": 0, "middle": 1, "right": 0 if ENGINE == "webkit" else 2}
+        view = (self.width, self.height)
+        canvas = self.canvas_rect()
+
+        def point(p):
+            return (min(max(int(canvas[0] + p[0] * canvas[2]), 0), view[0] - 1),
+                    min(max(int(canvas[1] + p[1] * canvas[3]), 0), view[1] - 1))
+
+        # The modifiers held with the mouse's press, or None between presses.
+        pressed = None
+        for index, event in enumerate(events):
+            kind = event[0]
+            if kind == "key down":
+                chord = held(event[2]) + [STREAM_KEYS.get(event[1][0], event[1][0])]
+                self.engine.perform([key_source([{"type": "keyDown", "value": k} for k in chord] +
+                                                [{"type": "keyUp", "value": k} for k in reversed(chord)])])
+            elif kind == "mouse down":
+                (name, _), modifiers, p, _ = event[1:]
+                x, y = point(p)
+                pointer = [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
+                           {"type": "pointerDown", "button": buttons[name]}]
+                pressed = held(modifiers)
+                keys = [{"type": "keyDown", "value": k} for k in pressed]
+                sources = [pointer_source([pause()] * len(keys) + pointer)]
+                if keys:
+                    sources.append(key_source(keys + [pause()] * len(pointer)))
+                self.engine.perform_held(sources)
+            elif kind == "mouse move" and pressed is not None:
+                x, y = point(event[3])
+                self.engine.perform_held([pointer_source([{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"}])])
+            elif kind == "mouse up" and pressed is not None:
+                self.lift(pressed)
+                pressed = None
+            elif kind == "touch down" and self.engine.touches:
+                x, y = point(event[1])
+                self.engine.perform(drag((x, y), [(3, -3)], kind="touch"))
+            elif kind == "press":
+                self.run_js("document.querySelector('button.default').click(); return 0")
+            elif kind == "resize":
+                view = (min(event[1], 1920), min(event[2], 1080))
+                self.engine.set_viewport(*view)
+            if index % 50 == 49 or kind == "resize":
+                self.settle()
+                self.answer_message_boxes(boxes)
+                self.assertEqual(self.run_js("return uncaught"), [], "after event %d, %s" % (index, replay))
+                self.assertTrue(self.run_js("return document.getElementById('ended').hidden"), "the program ended")
+                canvas = self.canvas_rect()
+        self.lift()
+        self.engine.release()
+        self.engine.set_viewport(self.width, self.height)
+        self.settle()
+        self.answer_message_boxes(boxes)
+        self.assertEqual(set(boxes) - ERROR_TEXTS, set(), replay)
+        # Each press draws the next count of the cycle, whatever the stream left.
+        drawn = self.drawn_count()
+        for _ in range(9):
+            self.run_js("document.querySelector('button.default').click(); return 0")
+            self.settle()
+            self.assertFalse(self.run_js("return document.getElementById('message-box').hasAttribute('open')"), replay)
+            self.assertEqual(self.drawn_count(), NEXT[drawn], replay)
+            drawn = NEXT[drawn]
+        self.assertEqual(self.run_js("return uncaught"), [], replay)
+
     def test_the_browsers_menu_on_the_drawing_offers_the_figure_except_in_a_ctrl_drag(self):
         self.run_js(RECORD_KEYS)
         left, top, _, _ = self.canvas_rect()
@@ -395,6 +488,20 @@ class Engine(unittest.TestCase):
         self.engine.release()
         self.perform(drag((left + 300, top + 300), [(5, 0)], kind="touch"))
         self.assertIsNone(self.run_js("return document.getElementById('figure-copy')"))
+
+
+class Stream(Engine):
+    """The seeded stream in a browser of its own, so that what its driver
+    may leave held reaches no other test."""
+
+
+STREAM_TEST = "test_a_seeded_stream_of_input_leaves_no_uncaught_error_and_the_figure_drawable"
+
+
+def load_tests(loader, tests, pattern):
+    suite = unittest.TestSuite(Engine(name) for name in loader.getTestCaseNames(Engine) if name != STREAM_TEST)
+    suite.addTest(Stream(STREAM_TEST))
+    return suite
 
 
 if __name__ == "__main__":
