@@ -11,7 +11,7 @@ TIMED = bash $(CURDIR)/scripts/timed.sh
 
 .PHONY: all deps test-deps package-deps configure program build run test test-soft test-asan bench screenshots package install uninstall clean
 .PHONY: windows-deps windows windows-zip test-windows
-.PHONY: web-deps web test-web web-suite bench-web kit
+.PHONY: web-deps web site test-web web-suite bench-web kit
 
 all: build
 
@@ -121,6 +121,11 @@ web: web-deps
 	@$(WEB_CMAKE) $(if $(wildcard $(WEB_BUILD)/CMakeCache.txt),,-DTEISEKIBUN_TESTS=OFF) >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun
 	@echo "made $(WEB_BUILD)/teisekibun.html ($$(stat -c %s $(WEB_BUILD)/teisekibun.html) bytes)"
+
+# The page as a folder for any static web host, offline after one visit.
+site: web
+	@cmake --build $(WEB_BUILD) --target site
+	@echo "made $(WEB_BUILD)/site: put the folder's files on a web server"
 
 # The platform-free suites under node, and the page in headless Chromium
 # held against the Linux build's pictures and numbers.

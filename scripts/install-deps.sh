@@ -31,10 +31,13 @@ windows=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 imagema
 windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool x11-utils fonts-ipafont-gothic fonts-ipafont-mincho)
 
 # The page: emscripten (its system libraries come with it) and fonttools
-# with brotli for the faces' woff2 subsets; its tests: GoogleTest's sources
-# for the browser build, and headless Chromium with its driver.
-web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho)
-web_test=(googletest chromium chromium-driver python3-selenium)
+# with brotli for the faces' woff2 subsets, rsvg-convert for the site's
+# icons; its tests: GoogleTest's sources for the browser build, and the
+# three engines: Chromium with its driver, Firefox ESR spoken to over a
+# websocket (Debian has no geckodriver), WebKitGTK's driver with the GTK
+# bindings for the tests' own small browser.
+web=(cmake make emscripten python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin)
+web_test=(googletest chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-websocket gir1.2-webkit2-4.1 python3-gi)
 
 packages=("${program[@]}")
 case "${1:-}" in

@@ -41,6 +41,12 @@ EMSCRIPTEN_KEEPALIVE int bench_image_height()
 {
     return FormMain->Image ? FormMain->Image->Height() : 0;
 }
+
+// The bitmap is made for the largest viewport the screen gives the page.
+EMSCRIPTEN_KEEPALIVE int bench_bitmap_pixels()
+{
+    return FormMain->Image ? FormMain->Image->Canvas()->Width() * FormMain->Image->Canvas()->Height() : 0;
+}
 }
 
 int main(int argc, char** argv)

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The page against the Linux build, in one run on one machine.
 
-page_bench.py WEB_BUILD FIGURE_BENCH
+page_bench.py WEB_BUILD FIGURE_BENCH [ENGINE...]
 
-- the redraw at 255 strips in the page (headless Chromium) against
-  figure_bench's Redraw/255, both on a drawing area of 1784 x 1037;
+In each engine (chromium, firefox and webkit unless named):
+- the redraw at 255 strips in the page against figure_bench's Redraw/255,
+  both on a drawing area of 1784 x 1037;
 - one Ctrl-drag step in the page, from the pointer event to the canvas
   holding the new bitmap, against the page's redraw alone;
 - the time from navigation to the first figure on the canvas.
@@ -18,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
-from browser import Browser  # noqa: E402
+from engines import ENGINES  # noqa: E402
 
 STARTS = 10
 # Runs of each measurement, of which the fastest counts, on either side.
@@ -75,57 +76,57 @@ def runs_of(browser, script, *args):
     return [browser.run(script, *args) for _ in range(RUNS)]
 
 
-def page(web_build):
-    with Browser() as b:
-        outer = b.run("return [outerWidth - innerWidth, outerHeight - innerHeight]")
-        b.driver.set_window_size(1920 + outer[0], 1080 + outer[1])
-        b.open(os.path.join(web_build, "bench", "web", "web_bench.html"))
-        b.wait_for("return typeof _bench_image_width == 'function' && _bench_image_width() > 0")
+def page(engine_name, web_build):
+    with ENGINES[engine_name](1920, 1080, preload=FIRST_FIGURE) as b:
+        b.set_viewport(1920, 1080)
+        b.open("file://" + os.path.abspath(os.path.join(web_build, "bench", "web", "web_bench.html")))
+        # The hooks are there before the program is running.
+        b.wait_for("try { return _bench_image_width() > 0; } catch (e) { return false; }")
         size = b.run("return [_bench_image_width(), _bench_image_height()]")
         if size != [1784, 1037]:
-            sys.exit("page_bench.py: the drawing area is %d x %d, not 1784 x 1037" % tuple(size))
+            sys.exit("page_bench.py: the drawing area in %s is %d x %d, not 1784 x 1037" % (engine_name, size[0], size[1]))
+        bitmap = b.run("return _bench_bitmap_pixels()")
         # Enough rounds first for the engine to have compiled the code fully.
-        b.run("_bench_redraw(255, 100)")
+        b.run("return _bench_redraw(255, 100)")
         redraw = runs_of(b, "return _bench_redraw(255, 100)")
         b.run(DRAG_STEPS, 200, True)
         drag = runs_of(b, DRAG_STEPS, 200, True)
         drag_alone = runs_of(b, DRAG_STEPS, 200, False)
 
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FIGURE})
         starts = []
         for _ in range(STARTS):
-            b.driver.get("about:blank")
-            b.open(os.path.join(web_build, "teisekibun.html"))
+            b.open_blank()
+            b.open("file://" + os.path.abspath(os.path.join(web_build, "teisekibun.html")))
             starts.append(b.wait_for("return window.firstFigure"))
-    return redraw, drag, drag_alone, starts
+    return redraw, drag, drag_alone, starts, bitmap
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: page_bench.py WEB_BUILD FIGURE_BENCH")
-    # The native side before and after the page's, so that both see the
+    if len(sys.argv) < 3:
+        sys.exit("usage: page_bench.py WEB_BUILD FIGURE_BENCH [ENGINE...]")
+    engines = sys.argv[3:] or list(ENGINES)
+    # The native side before and after the pages', so that both see the
     # same stretch of the machine's load.
     before = native(sys.argv[2])
-    redraw, drag, drag_alone, starts = page(sys.argv[1])
+    pages = {name: page(name, sys.argv[1]) for name in engines}
     after = native(sys.argv[2])
     native_redraw, native_drag = before[0] + after[0], before[1] + after[1]
     # The machine's noise only ever adds time: the fastest run is the
     # measure, the median shows how much the noise added.
     print("== the page against the Linux build (fastest of %d runs, median after it; drawing area 1784 x 1037)" % RUNS)
-    rows = [
-        ("redraw at 255 strips, native", native_redraw, None, ""),
-        ("redraw at 255 strips, page", redraw, native_redraw, "x native   (goal: at most 2 x)"),
-        ("drag step with the canvas update", drag, redraw, "x the page's redraw   (goal: at most 2 x)"),
-        ("drag step without it", drag_alone, redraw, "x the page's redraw"),
-        ("drag step, native", native_drag, native_redraw, "x the native redraw"),
-    ]
-    for name, times, against, goal in rows:
-        line = "  %-33s %7.3f ms (%.3f)" % (name, min(times), statistics.median(times))
-        if against:
-            line += "   %5.2f (%.2f) %s" % (min(times) / min(against), statistics.median(times) / statistics.median(against), goal)
-        print(line)
-    print("  %-33s %7.0f ms   (median of %d; %0.f to %0.f; goal: under 500 ms)"
-          % ("navigation to the first figure", statistics.median(starts), len(starts), min(starts), max(starts)))
+    line = lambda name, times, against=None, goal="": print(
+        "  %-38s %7.3f ms (%.3f)" % (name, min(times), statistics.median(times))
+        + ("   %5.2f (%.2f) %s" % (min(times) / min(against), statistics.median(times) / statistics.median(against), goal)
+           if against else ""))
+    line("redraw at 255 strips, native", native_redraw)
+    line("drag step, native", native_drag, native_redraw, "x the native redraw")
+    for name, (redraw, drag, drag_alone, starts, bitmap) in pages.items():
+        print("  -- %s (bitmap of %.2f million pixels, native 1.85)" % (name, bitmap / 1e6))
+        line("redraw at 255 strips", redraw, native_redraw, "x native   (goal: at most 2 x)")
+        line("drag step with the canvas update", drag, redraw, "x the page's redraw   (goal: at most 2 x)")
+        line("drag step without it", drag_alone, redraw, "x the page's redraw")
+        print("  %-38s %7.0f ms   (median of %d; %0.f to %0.f; goal: under 500 ms)"
+              % ("navigation to the first figure", statistics.median(starts), len(starts), min(starts), max(starts)))
 
 
 if __name__ == "__main__":

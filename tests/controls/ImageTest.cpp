@@ -55,6 +55,27 @@ TEST_F(Image, BitmapTakesTheSizeAtTheFirstCanvasAccessAndKeepsIt)
     EXPECT_EQ(NativeOf(*image).Bitmap, &canvas->Bitmap());
 }
 
+// A maximised window that may still grow, as a page's may when the screen
+// turns, gets a bitmap for the largest size; a window that is not
+// maximised gets the control's size, as everywhere on a desktop.
+TEST_F(Image, BitmapInAMaximisedWindowCoversWhatTheWindowCanGrowBy)
+{
+    NullPlatform().Growth = {256, 128};
+    for (TWindowState state : {wsMaximized, wsNormal}) {
+        SCOPED_TRACE(state);
+        form.SetWindowState(state);
+        TImage* image = MakeImage();
+        image->SetAlign(alClient);
+        const TRect client = NativeOf(*image).Bounds;
+        const TPoint growth = state == wsMaximized ? TPoint{256, 128} : TPoint{};
+        EXPECT_EQ(image->Canvas()->Bitmap().Width, client.Width() + growth.X);
+        EXPECT_EQ(image->Canvas()->Bitmap().Height, client.Height() + growth.Y);
+        EXPECT_EQ(image->Width(), client.Width());
+        delete image;
+    }
+    NullPlatform().Growth = {};
+}
+
 // The native image shows the canvas's own bitmap and is asked to show it
 // anew after each drawing; the parent's colour shows where the bitmap ends.
 TEST_F(Image, DrawingRepaintsTheBitmapOverTheParentsColour)

@@ -20,14 +20,15 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 class Browser:
-    def __init__(self, width=1920, height=1080):
+    def __init__(self, width=1920, height=1080, allow=None):
+        """allow: the one host that resolves, as a site's server."""
         self.profile = tempfile.mkdtemp(prefix="teisekibun-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
                      "--hide-scrollbars", "--force-device-scale-factor=1",
-                     '--host-resolver-rules=MAP * ~NOTFOUND',
+                     '--host-resolver-rules=MAP * ~NOTFOUND' + (', EXCLUDE ' + allow if allow else ''),
                      "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height)):
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})

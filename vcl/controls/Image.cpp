@@ -1,6 +1,7 @@
 #include "vcl/controls/Image.h"
 
 #include "vcl/controls/Application.h"
+#include "vcl/controls/Form.h"
 #include "vcl/controls/WinControl.h"
 
 #include <algorithm>
@@ -85,7 +86,13 @@ std::int32_t TImage::PixelHeight()
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<TCanvas>(PixelWidth(), PixelHeight());
+        // In a maximised window the bitmap is made for the largest size the
+        // control can reach, so that whatever the window grows to is drawn.
+        const TForm* form = ParentForm();
+        const TPoint growth = form && form->WindowState() == wsMaximized ? Platform().MaximizedGrowth() : TPoint{};
+        const TScreenScale scale = ScreenScale();
+        canvas_ = std::make_unique<TCanvas>(PixelWidth() + scale.ToScreen(growth.X) / scale.ImagePixelSize(),
+            PixelHeight() + scale.ToScreen(growth.Y) / scale.ImagePixelSize());
         canvasPixelsPerInch_ = PixelsPerInch();
         canvas_->SetOnChange([this] { CanvasChanged(); });
         if (NativeImage())

@@ -10,10 +10,11 @@ using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TSh
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
 
 // An image control. Its bitmap is made at the first access to Canvas, with
-// the control's size at that moment, and keeps that size until the image's
-// pixels per inch change with the screen's; the control shows it at its
-// top-left corner and repaints from it after drawing. Where the bitmap does
-// not reach, the parent shows through.
+// the control's size at that moment (in a maximised window, with what the
+// platform says that window can still grow by), and keeps that size until
+// the image's pixels per inch change with the screen's; the control shows
+// it at its top-left corner and repaints from it after drawing. Where the
+// bitmap does not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
 // state with the buttons held; moves arrive with no button held too.

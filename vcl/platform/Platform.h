@@ -151,6 +151,11 @@ public:
     // closed, no other window taking input meanwhile; otherwise it stays
     // beside the window given (or none) and the call returns at once.
     virtual void ShowMessage(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal) = 0;
+    // How much wider and taller than now a maximised window's client area
+    // can become while the program runs. A desktop's maximised window is
+    // as large as its screen allows; a page's screen may turn, and the
+    // browser's window around the page may grow.
+    virtual TPoint MaximizedGrowth() const { return {}; }
 
     // Runs the call from the loop, after what is queued before it.
     virtual void Post(std::function<void()> call) = 0;

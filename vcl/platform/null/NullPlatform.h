@@ -76,6 +76,7 @@ public:
     void Run() override;
     void Quit() override { quit_ = true; }
     TTextEngine& Text() override;
+    TPoint MaximizedGrowth() const override { return Growth; }
 
     // Runs what is posted, including what that posts in turn.
     void ProcessEvents();
@@ -98,6 +99,7 @@ public:
     TRect WorkArea{0, 0, 1920, 1040};
     // The screen's, for windows made after it is set.
     std::int32_t PixelsPerInch = 96;
+    TPoint Growth;
 
     // For the native things themselves.
     void Register(TNullControl* control);

@@ -23,6 +23,8 @@ void web_window_show(int id, int state);
 void web_window_hide(int id);
 int web_viewport_width();
 int web_viewport_height();
+// How much wider (axis 0) or taller (1) the viewport can become.
+int web_viewport_growth(int axis);
 void web_panel_bevel(int id, int bevel);
 void web_button_default(int id, bool isDefault);
 void web_image_bitmap(int id, const std::uint32_t* bits, int stride, int width, int height);

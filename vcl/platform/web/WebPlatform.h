@@ -34,6 +34,9 @@ public:
     void Quit() override;
 
     TTextEngine& Text() override { return text_; }
+    // The page's viewport can grow to the screen's size, and on a touch
+    // screen to its longer side in either direction: it may turn.
+    TPoint MaximizedGrowth() const override;
 
 private:
     TWebTextEngine text_;

@@ -21,6 +21,10 @@ var LibraryWebPlatform = {
     posted: null,
     suppressFocus: false,
     lastDown: null,
+    longPress: null,
+    // Whether the message box is the browser's own modal dialog.
+    nativeModal: true,
+    focusBefore: null,
     // Counts the changes of the elements' places, after which an image
     // finds its place on the page anew.
     layout: 0,
@@ -46,6 +50,35 @@ var LibraryWebPlatform = {
 
     viewport: function() {
       return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    },
+
+    // The largest viewport this screen gives the page: the screen itself,
+    // and where it has touch (a tablet, a convertible Chromebook) its longer
+    // side in either direction, as the device may turn. The browser's own
+    // frame around the page is left in: a tablet's browser reports it in
+    // ways of its own.
+    largestViewport: function() {
+      var size = WebDom.viewport();
+      if (navigator.maxTouchPoints > 0) {
+        var side = Math.max(screen.width, screen.height, size[0], size[1]);
+        return [side, side];
+      }
+      return [Math.max(screen.width, size[0]), Math.max(screen.height, size[1])];
+    },
+
+    // The keys whose default would move or change the page under the
+    // program: the arrows, Space, Page Up and Down, End and Home, and Tab,
+    // which the window acts on itself; Enter on a button, which the window
+    // has already pressed. With Ctrl, Meta or Alt a key is the browser's.
+    movesPage: function(e) {
+      if (e.ctrlKey || e.metaKey || e.altKey)
+        return false;
+      var k = e.keyCode;
+      return k === 9 || (k >= 32 && k <= 40) || (k === 13 && e.target.tagName === 'BUTTON');
+    },
+
+    messageOpen: function() {
+      return document.getElementById('message-box').hasAttribute('open');
     },
 
     place: function(el, l, t, w, h) {
@@ -117,14 +150,24 @@ var LibraryWebPlatform = {
 
     key: function(e) {
       var id = WebDom.windowId;
-      if (!id || WebDom.ended || document.querySelector('dialog[open]'))
+      if (!id || WebDom.ended)
         return;
+      if (WebDom.messageOpen()) {
+        // The box has one control: Tab stays on its OK, where a browser's
+        // modal dialog would pass it on to the browser's own toolbar.
+        if (e.keyCode === 9) {
+          e.preventDefault();
+          document.getElementById('message-ok').focus();
+        }
+        return;
+      }
       // 229: a key the input method is still composing.
       if (!e.keyCode || e.keyCode === 229)
         return;
-      // A held key repeats its press, not its release.
+      // A held key repeats its press, not its release. The window's key
+      // handler takes every key; the browser keeps its own shortcuts.
       var goesOn = _web_on_key(id, e.type === 'keyup', e.keyCode, WebDom.shift(e));
-      if (!goesOn)
+      if (!goesOn && WebDom.movesPage(e))
         e.preventDefault();
     },
 
@@ -133,7 +176,7 @@ var LibraryWebPlatform = {
     pointer: function(canvas, e, action) {
       // While the message box is open no input reaches the window: a drag
       // whose step failed does not fail again at every move.
-      if (WebDom.ended || !e.isPrimary || document.querySelector('dialog[open]'))
+      if (WebDom.ended || !e.isPrimary || WebDom.messageOpen())
         return;
       // Asking the page for the canvas's place at every move would lay out
       // the page anew after each redraw.
@@ -147,6 +190,9 @@ var LibraryWebPlatform = {
         shift |= 4;
       var button = e.button === 2 ? 1 : (e.button === 1 ? 2 : 0);
       if (action === 0) {
+        WebDom.dropFigureCopy();
+        if (e.pointerType === 'touch')
+          WebDom.awaitLongPress(canvas, e);
         canvas.setPointerCapture(e.pointerId);
         var last = WebDom.lastDown;
         if (last && last.button === button && e.timeStamp - last.time < 500 && Math.abs(last.x - x) <= 4 && Math.abs(last.y - y) <= 4) {
@@ -156,19 +202,109 @@ var LibraryWebPlatform = {
           WebDom.lastDown = {button: button, time: e.timeStamp, x: x, y: y};
         }
       }
+      else if (action === 2 && WebDom.longPress && Math.hypot(e.clientX - WebDom.longPress.x, e.clientY - WebDom.longPress.y) > 8)
+        WebDom.cancelLongPress();
+      else if (action === 3)
+        WebDom.cancelLongPress();
       _web_on_mouse(canvas.nativeId, action, button, shift, x, y);
+    },
+
+    // A finger held still on the drawing asks for the browser's menu of an
+    // image, as a right click does on a canvas: a picture of the figure is
+    // laid over the drawing for the menu to offer, until the next press.
+    awaitLongPress: function(canvas, e) {
+      WebDom.cancelLongPress();
+      WebDom.longPress = {x: e.clientX, y: e.clientY, timer: setTimeout(function() {
+        WebDom.longPress = null;
+        WebDom.layFigureCopy(canvas);
+      }, 400)};
+    },
+
+    cancelLongPress: function() {
+      if (WebDom.longPress)
+        clearTimeout(WebDom.longPress.timer);
+      WebDom.longPress = null;
+    },
+
+    layFigureCopy: function(canvas) {
+      var copy = document.getElementById('figure-copy');
+      if (!copy) {
+        copy = document.createElement('img');
+        copy.id = 'figure-copy';
+        copy.draggable = false;
+        // A press on the copy is a press on the drawing.
+        copy.addEventListener('pointerdown', function(e) {
+          WebDom.dropFigureCopy();
+          WebDom.pointer(canvas, e, 0);
+        });
+      }
+      copy.alt = canvas.getAttribute('aria-label') || '';
+      copy.src = canvas.toDataURL('image/png');
+      copy.style.cssText = 'position:absolute;left:' + canvas.style.left + ';top:' + canvas.style.top + ';width:' +
+        canvas.width + 'px;height:' + canvas.height + 'px';
+      canvas.parentNode.appendChild(copy);
+    },
+
+    dropFigureCopy: function() {
+      var copy = document.getElementById('figure-copy');
+      if (copy)
+        copy.parentNode.removeChild(copy);
+    },
+
+    // What the browser prints: the title and the figure as the screen
+    // shows it, without the buttons (the page's print style sheet).
+    preparePrint: function() {
+      var canvas = document.querySelector('#windows canvas.image');
+      var view = document.getElementById('print-view');
+      if (!canvas || WebDom.ended || !canvas.width || !canvas.height)
+        return;
+      var titles = [];
+      for (var el of canvas.parentNode.children)
+        if (el.kind === 'panel' && el.caption.textContent)
+          titles.push(el.caption.textContent);
+      document.getElementById('print-title').textContent = titles.join(' ') || document.title;
+      var figure = document.getElementById('print-figure');
+      figure.src = canvas.toDataURL('image/png');
+      figure.alt = canvas.getAttribute('aria-label') || '';
+      view.hidden = false;
     },
 
     showMessage: function() {
       var box = document.getElementById('message-box');
-      if (box.open || !WebDom.messages.length)
+      if (WebDom.messageOpen() || !WebDom.messages.length)
         return;
       var m = WebDom.messages.shift();
       document.getElementById('message-caption').textContent = m.caption;
       document.getElementById('message-text').textContent = m.text;
       box.dataset.icon = m.icon ? 'warning' : 'stop';
-      box.showModal();
+      // Browsers before Safari 15.4 and Firefox 98 have no modal dialog:
+      // there the box lies over a veil that takes every press.
+      WebDom.nativeModal = typeof box.showModal === 'function';
+      if (WebDom.nativeModal) {
+        box.showModal();
+      } else {
+        // The focus goes back where it was, as a modal dialog's does.
+        WebDom.focusBefore = document.activeElement;
+        box.setAttribute('open', '');
+        box.classList.add('veiled');
+        document.getElementById('message-veil').hidden = false;
+      }
       document.getElementById('message-ok').focus();
+    },
+
+    closeMessage: function() {
+      var box = document.getElementById('message-box');
+      if (WebDom.nativeModal) {
+        box.close();
+        return;
+      }
+      box.removeAttribute('open');
+      box.classList.remove('veiled');
+      document.getElementById('message-veil').hidden = true;
+      if (WebDom.focusBefore && WebDom.focusBefore.isConnected)
+        WebDom.focusBefore.focus({preventScroll: true});
+      WebDom.focusBefore = null;
+      setTimeout(WebDom.showMessage, 0);
     },
 
     advance: function(font, ch) {
@@ -240,7 +376,19 @@ var LibraryWebPlatform = {
     });
     var box = document.getElementById('message-box');
     box.addEventListener('close', function() { setTimeout(WebDom.showMessage, 0); });
-    document.getElementById('message-ok').addEventListener('click', function() { box.close(); });
+    var ok = document.getElementById('message-ok');
+    ok.addEventListener('click', WebDom.closeMessage);
+    // The box keeps the focus on its OK, as a desktop's box does: a press
+    // beside it, or the release of one that began before it opened, would
+    // take the focus to the box or to nothing.
+    var keepFocus = function() { if (WebDom.messageOpen() && document.activeElement !== ok) ok.focus(); };
+    ok.addEventListener('blur', function() { setTimeout(keepFocus, 0); });
+    document.addEventListener('focusin', keepFocus);
+    // Safari prints from its share menu without a print event in some
+    // versions: the print medium's change comes there too.
+    addEventListener('beforeprint', WebDom.preparePrint);
+    if (window.matchMedia)
+      matchMedia('print').addListener(function(m) { if (m.matches) WebDom.preparePrint(); });
     document.getElementById('restart').addEventListener('click', function() { location.reload(); });
   },
 
@@ -281,10 +429,12 @@ var LibraryWebPlatform = {
       el.addEventListener('pointermove', function(e) { WebDom.pointer(el, e, 2); });
       el.addEventListener('pointerup', function(e) { WebDom.pointer(el, e, 3); });
       el.addEventListener('pointercancel', function(e) { WebDom.pointer(el, e, 3); });
-      // The drawing takes no focus and no selection from a press, and has
-      // no menu: it is no control of its own on the desktop either.
+      // The drawing takes no focus and no selection from a press: it is no
+      // control of its own on the desktop either. Its menu is the
+      // browser's, to save the figure, except in a Ctrl-drag, which takes
+      // any button.
       el.addEventListener('mousedown', function(e) { e.preventDefault(); });
-      el.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      el.addEventListener('contextmenu', function(e) { if (e.ctrlKey) e.preventDefault(); });
     }
     return id;
   },
@@ -425,6 +575,10 @@ var LibraryWebPlatform = {
   web_viewport_width: function() { return WebDom.viewport()[0]; },
   web_viewport_height__deps: ['$WebDom'],
   web_viewport_height: function() { return WebDom.viewport()[1]; },
+  web_viewport_growth__deps: ['$WebDom'],
+  web_viewport_growth: function(axis) {
+    return Math.max(WebDom.largestViewport()[axis] - WebDom.viewport()[axis], 0);
+  },
 
   web_panel_bevel__deps: ['$WebDom'],
   web_panel_bevel: function(id, bevel) {
@@ -451,6 +605,7 @@ var LibraryWebPlatform = {
   web_image_repaint__deps: ['$WebDom'],
   web_image_repaint: function(id, dirty) {
     var canvas = WebDom.node(id);
+    WebDom.dropFigureCopy();
     canvas.dirtyAt = dirty;
     WebDom.dirty.add(id);
     WebDom.requestFrame();
