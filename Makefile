@@ -15,9 +15,9 @@ NICE = $(if $(TURNS),nice -n 10)
 CMAKE_BUILD = $(NICE) env -u MAKEFLAGS -u MFLAGS cmake --build
 
 .PHONY: all deps test-deps suite-deps package-deps configure program build run test suite stress bench screenshots package install uninstall clean
-.PHONY: soft-build soft-suite test-soft asan-build asan-suite test-asan
-.PHONY: windows-deps windows windows-zip windows-build windows-suite test-windows
-.PHONY: web-deps web web-build web-suite test-web bench-web
+.PHONY: soft-configure soft-build soft-suite test-soft asan-configure asan-build asan-suite test-asan
+.PHONY: windows-deps windows windows-zip windows-configure windows-build windows-suite test-windows
+.PHONY: web-deps web web-configure web-build web-suite test-web bench-web
 
 all: build
 
@@ -63,7 +63,10 @@ test:
 
 # The order of the builds: the page's tests and the Windows stage wait the
 # most, and start first; the soft pass's suite is the shortest, and ends.
+# Every tree is configured first, side by side: each configure is one
+# process that mostly waits on the compilers' checks.
 ifdef TURNS
+build: | soft-configure asan-configure windows-configure web-configure
 web-build: | build
 windows-build: | web-build
 asan-build: | windows-build
@@ -84,17 +87,20 @@ stress: build asan-build web-build
 	cd $(WEB_BUILD) && TEISEKIBUN_EVENTS=3000 ctest --output-on-failure -R web_page_stream
 
 # One folder's suite alone, built with what it needs: make suite-graphics,
-# suite-app, ... A new build tree leaves the benchmarks out, and one that
-# has them keeps them.
+# suite-app, ...; folders joined by + together: make suite-app+cli+hardening.
+# A new build tree leaves the benchmarks out, and one that has them keeps
+# them.
 suite-%: suite-deps
 	@cmake -S . -B $(BUILD) -DTEISEKIBUN_TESTS=ON $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTEISEKIBUN_BENCH=OFF) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target $*_tests
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^$*$$'
+	@cmake --build $(BUILD) -j $(JOBS) --target $(addsuffix _tests,$(subst +, ,$*))
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^($(subst +,|,$*))$$'
 
 test-soft: soft-suite
 
-soft-build: test-deps
+soft-configure: test-deps
 	@$(TIMED) "soft configure" $(NICE) cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF >/dev/null
+
+soft-build: soft-configure
 	@$(TIMED) "soft build" $(CMAKE_BUILD) $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
 
 soft-suite: soft-build
@@ -102,8 +108,10 @@ soft-suite: soft-build
 
 test-asan: asan-suite
 
-asan-build: test-deps
+asan-configure: test-deps
 	@$(TIMED) "sanitizer configure" $(NICE) cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
+
+asan-build: asan-configure
 	@$(TIMED) "sanitizer build" $(CMAKE_BUILD) $(ASAN_BUILD) -j $(JOBS)
 
 asan-suite: asan-build
@@ -147,8 +155,10 @@ windows-zip: windows
 # against the normal build's pictures.
 test-windows: windows-suite
 
-windows-build: test-deps
+windows-configure: test-deps
 	@$(TIMED) "windows configure" $(NICE) $(WINDOWS_CONFIGURE) -DTEISEKIBUN_TESTS=ON >/dev/null
+
+windows-build: windows-configure
 	@$(TIMED) "windows build" $(CMAKE_BUILD) $(WINDOWS_BUILD) -j $(JOBS)
 
 windows-suite: windows-build build
@@ -179,8 +189,10 @@ web: web-deps
 # held against the Linux build's pictures and numbers.
 test-web: web-suite
 
-web-build: test-deps
+web-configure: test-deps
 	@$(TIMED) "web configure" $(NICE) $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+
+web-build: web-configure
 	@$(TIMED) "web build" $(CMAKE_BUILD) $(WEB_BUILD) -j $(JOBS)
 
 web-suite: web-build build
