@@ -97,8 +97,10 @@ suite-%: suite-deps
 
 test-soft: soft-suite
 
+# The soft pass checks numbers, not a debugger's view: line tables alone.
 soft-configure: test-deps
-	@$(TIMED) "soft configure" $(NICE) cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF >/dev/null
+	@$(TIMED) "soft configure" $(NICE) cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 
 soft-build: soft-configure
 	@$(TIMED) "soft build" $(CMAKE_BUILD) $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
