@@ -8,10 +8,16 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Each stage of the suite's run, timed when STAGE_TIMES names a file.
 TIMED = bash $(CURDIR)/scripts/timed.sh
+# Inside make test the builds take turns at a lower priority, beside the
+# tests of the stages before them (TURNS, below); each build's own make
+# gets its jobs from cmake, not from make test's.
+NICE = $(if $(TURNS),nice -n 10)
+CMAKE_BUILD = $(NICE) env -u MAKEFLAGS -u MFLAGS cmake --build
 
-.PHONY: all deps test-deps package-deps configure program build run test test-soft test-asan bench screenshots package install uninstall clean
-.PHONY: windows-deps windows windows-zip test-windows
-.PHONY: web-deps web site test-web web-suite bench-web kit
+.PHONY: all deps test-deps suite-deps package-deps configure program build run test suite stress bench screenshots package install uninstall clean
+.PHONY: soft-configure soft-build soft-suite test-soft asan-configure asan-build asan-suite test-asan
+.PHONY: windows-deps windows windows-zip windows-configure windows-build windows-suite test-windows
+.PHONY: web-deps web site web-configure web-build web-suite test-web bench-web kit
 
 all: build
 
@@ -20,6 +26,9 @@ deps:
 
 test-deps:
 	@$(TIMED) "packages" bash scripts/install-deps.sh --test
+
+suite-deps:
+	@bash scripts/install-deps.sh --suites
 
 package-deps:
 	@bash scripts/install-deps.sh --package
@@ -31,33 +40,83 @@ program: deps
 	@cmake --build $(BUILD) -j $(JOBS) --target teisekibun
 
 configure: test-deps
-	@$(TIMED) "configure" cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DTEISEKIBUN_TESTS=ON >/dev/null
+	@$(TIMED) "configure" $(NICE) cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=ON >/dev/null
 
 build: configure
-	@$(TIMED) "build" cmake --build $(BUILD) -j $(JOBS)
+	@$(TIMED) "build" $(CMAKE_BUILD) $(BUILD) -j $(JOBS)
 
 run: program
 	$(BUILD)/app/teisekibun
 
-# The suite, then the suites that compute with the software model of
-# extended precision forced on, then the suite built with the sanitizers;
-# the end-to-end tests start the program's normal build and run in the
-# first pass only.
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS) -LE windows
-	@$(MAKE) --no-print-directory test-soft
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory test-windows
-	@$(MAKE) --no-print-directory web-suite
+# Every stage: the suite (the end-to-end tests start the program's normal
+# build and run here only), the suites that compute with the software
+# model of extended precision forced on, the suite built with the
+# sanitizers, the Windows build under Wine and the browser build under node
+# and in the browsers. The builds take turns at all the cores, at a lower
+# priority, and each stage's tests run as soon as its build is done,
+# beside the builds that follow: the tests wait much of their time on X
+# servers, Wine and browsers, whose time the build then takes. Each
+# stage's output is shown whole when the stage ends; a failed stage leaves
+# the others running, and make test fails.
+test:
+	@$(MAKE) --no-print-directory -k -j 8 --output-sync=target TURNS=1 suite web-suite windows-suite asan-suite soft-suite
 
-test-soft: test-deps
-	@$(TIMED) "soft configure" cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF >/dev/null
-	@$(TIMED) "soft build" cmake --build $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
+# The order of the builds: the page's tests and the Windows stage wait the
+# most, and start first; the soft pass's suite is the shortest, and ends.
+# Every tree is configured first, side by side: each configure is one
+# process that mostly waits on the compilers' checks.
+ifdef TURNS
+build: | soft-configure asan-configure windows-configure web-configure
+web-build: | build
+windows-build: | web-build
+asan-build: | windows-build
+soft-build: | asan-build
+# One ctest at a time in the normal build.
+windows-suite: | suite
+endif
+
+suite: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "suite" ctest --output-on-failure -j $(JOBS) -LE windows
+
+# The event streams at their full length, which the suite runs shorter:
+# 100 000 events in the window, 25 000 under the sanitizers, 3000 in the
+# page.
+stress: build asan-build web-build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TEISEKIBUN_EVENTS=100000 ctest --output-on-failure -R EventStreamRun
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen TEISEKIBUN_EVENTS=25000 ctest --output-on-failure -R EventStreamRun
+	cd $(WEB_BUILD) && TEISEKIBUN_EVENTS=3000 ctest --output-on-failure -R web_page_stream
+
+# One folder's suite alone, built with what it needs: make suite-graphics,
+# suite-app, ...; folders joined by + together: make suite-app+cli+hardening.
+# A new build tree leaves the benchmarks out, and one that has them keeps
+# them.
+suite-%: suite-deps
+	@cmake -S . -B $(BUILD) -DTEISEKIBUN_TESTS=ON $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTEISEKIBUN_BENCH=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(addsuffix _tests,$(subst +, ,$*))
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^($(subst +,|,$*))$$'
+
+test-soft: soft-suite
+
+# The soft pass checks numbers, not a debugger's view: line tables alone.
+soft-configure: test-deps
+	@$(TIMED) "soft configure" $(NICE) cmake -S . -B $(SOFT_BUILD) -DTEISEKIBUN_SOFT_EXTENDED=ON -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_BENCH=OFF \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+
+soft-build: soft-configure
+	@$(TIMED) "soft build" $(CMAKE_BUILD) $(SOFT_BUILD) -j $(JOBS) --target core_tests plot_tests app_tests
+
+soft-suite: soft-build
 	cd $(SOFT_BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "soft suite" ctest --output-on-failure -j $(JOBS) -L '^(core|plot|app)$$'
 
-test-asan: test-deps
-	@$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
-	@$(TIMED) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
+test-asan: asan-suite
+
+asan-configure: test-deps
+	@$(TIMED) "sanitizer configure" $(NICE) cmake -S . -B $(ASAN_BUILD) -DTEISEKIBUN_SANITIZE=ON -DTEISEKIBUN_TESTS=ON >/dev/null
+
+asan-build: asan-configure
+	@$(TIMED) "sanitizer build" $(CMAKE_BUILD) $(ASAN_BUILD) -j $(JOBS)
+
+asan-suite: asan-build
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(TIMED) "sanitizer suite" ctest --output-on-failure -j $(JOBS) -LE e2e
 
 bench: build
@@ -96,9 +155,15 @@ windows-zip: windows
 
 # The Windows build's suites under Wine, and the program under Wine held
 # against the normal build's pictures.
-test-windows: build
-	@$(TIMED) "windows configure" $(WINDOWS_CONFIGURE) -DTEISEKIBUN_TESTS=ON >/dev/null
-	@$(TIMED) "windows build" cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+test-windows: windows-suite
+
+windows-configure: test-deps
+	@$(TIMED) "windows configure" $(NICE) $(WINDOWS_CONFIGURE) -DTEISEKIBUN_TESTS=ON >/dev/null
+
+windows-build: windows-configure
+	@$(TIMED) "windows build" $(CMAKE_BUILD) $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-suite: windows-build build
 	@bash scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD)
 
 install: program
@@ -129,12 +194,15 @@ site: web
 
 # The platform-free suites under node, and the page in headless Chromium
 # held against the Linux build's pictures and numbers.
-test-web: build
-	@$(MAKE) --no-print-directory web-suite
+test-web: web-suite
 
-web-suite:
-	@$(TIMED) "web configure" $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
-	@$(TIMED) "web build" cmake --build $(WEB_BUILD) -j $(JOBS)
+web-configure: test-deps
+	@$(TIMED) "web configure" $(NICE) $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+
+web-build: web-configure
+	@$(TIMED) "web build" $(CMAKE_BUILD) $(WEB_BUILD) -j $(JOBS)
+
+web-suite: web-build build
 	cd $(WEB_BUILD) && $(TIMED) "web suite" ctest --output-on-failure -j $(JOBS)
 
 # The page's redraw and drag step against the Linux build's, and its start.

@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing, and only those. Quiet when
 # nothing is missing.
 #   install-deps.sh            what building and running the program needs
+#   install-deps.sh --suites   that, and GoogleTest: what one folder's suite needs
 #   install-deps.sh --package  that, and what making the Debian package needs
 #   install-deps.sh --windows  what cross-building the Windows program needs
 #   install-deps.sh --web      what building the page for the browser needs
@@ -15,6 +16,8 @@ program=(
 )
 # dpkg-shlibdeps and dpkg-buildflags; CPack finds the binaries with file.
 package=(dpkg-dev file)
+# One folder's suite (make suite-graphics, ...): GoogleTest.
+suites=(libgtest-dev libgmock-dev)
 # The suites and benchmarks, the X server the end-to-end tests drive, and
 # the judges of the package; python3 zips the teacher's kit, which the
 # suite unpacks.
@@ -42,11 +45,12 @@ web_test=(googletest chromium chromium-driver python3-selenium firefox-esr webki
 packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
+  --suites) packages+=("${suites[@]}") ;;
   --package) packages+=("${package[@]}") ;;
   --windows) packages=("${windows[@]}") ;;
   --web) packages=("${web[@]}") ;;
   --test) packages+=("${package[@]}" "${test[@]}" "${windows[@]}" "${windows_test[@]}" "${web[@]}" "${web_test[@]}") ;;
-  *) echo "usage: install-deps.sh [--package | --windows | --web | --test]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [--suites | --package | --windows | --web | --test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,6 +11,13 @@ status=$?
 if [[ -n "${STAGE_TIMES:-}" ]]; then
   outcome=passed
   [[ $status -eq 0 ]] || outcome="failed ($status)"
-  printf '%-20s %5d s  %s\n' "$stage" $((SECONDS - start)) "$outcome" >> "$STAGE_TIMES"
+  # Stages run beside each other: each line also says when, from the
+  # start of the run (STAGES_STARTED, seconds since the epoch).
+  when=""
+  if [[ -n "${STAGES_STARTED:-}" ]]; then
+    now=$(date +%s)
+    when=$(printf 'at %4d s to %4d s' $((now - STAGES_STARTED - (SECONDS - start))) $((now - STAGES_STARTED)))
+  fi
+  printf '%-26s %5d s  %-18s %s\n' "$stage" $((SECONDS - start)) "$when" "$outcome" >> "$STAGE_TIMES"
 fi
 exit $status

@@ -5,7 +5,8 @@ uncaught, every message box carried one of the program's error texts, and
 the figure still draws.
 
 TEISEKIBUN_SEED replays a stream (20261216 unless given); TEISEKIBUN_EVENTS
-sets its length in input events (3000 unless given)."""
+sets its length in input events: 1000 unless given, as in make test, and
+3000 in make stress."""
 
 import os
 import random
@@ -16,7 +17,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from page import PageTest  # noqa: E402
 
 SEED = int(os.environ.get("TEISEKIBUN_SEED", "20261216"))
-EVENTS = int(os.environ.get("TEISEKIBUN_EVENTS", "3000"))
+EVENTS = int(os.environ.get("TEISEKIBUN_EVENTS", "1000"))
 
 ERROR_TEXTS = {"整数のオーバーフロー.", "範囲チェックエラー.", "不正な浮動小数点数演算命令.", "0 による浮動小数点数除算.",
                "浮動小数点数のオーバーフロー."}
