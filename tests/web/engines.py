@@ -91,18 +91,9 @@ class Engine:
         self.close()
 
 
-class Chromium(Engine):
-    name = "chromium"
-
-    def __init__(self, width, height, preload=None):
-        self.browser = Browser(width, height)
-        self.driver = self.browser.driver
-        self.seen = 0
-        if preload:
-            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": preload})
-
-    def close(self):
-        self.browser.close()
+class SeleniumDriven:
+    """What an engine does through a Selenium driver (self.driver), as
+    Chromium's and WebKitGTK's are."""
 
     def open(self, address):
         self.driver.get(address)
@@ -122,6 +113,20 @@ class Chromium(Engine):
 
     def release(self):
         self.driver.execute("clearActionState")
+
+
+class Chromium(SeleniumDriven, Engine):
+    name = "chromium"
+
+    def __init__(self, width, height, preload=None):
+        self.browser = Browser(width, height)
+        self.driver = self.browser.driver
+        self.seen = 0
+        if preload:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": preload})
+
+    def close(self):
+        self.browser.close()
 
     def set_viewport(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -322,7 +327,7 @@ class Firefox(Engine):
         return errors, requests
 
 
-class WebKit(Engine):
+class WebKit(SeleniumDriven, Engine):
     name = "webkit"
     touches = False
     prints = False
@@ -381,25 +386,6 @@ class WebKit(Engine):
             self.xvfb.terminate()
             self.xvfb.wait()
             shutil.rmtree(self.folder, ignore_errors=True)
-
-    def open(self, address):
-        self.driver.get(address)
-
-    def open_blank(self):
-        self.driver.get("about:blank")
-
-    def run(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def perform(self, sources):
-        self.perform_held(sources)
-        self.release()
-
-    def perform_held(self, sources):
-        self.driver.execute("actions", {"actions": sources})
-
-    def release(self):
-        self.driver.execute("clearActionState")
 
     def forget_input(self):
         """After a right click WebKitWebDriver holds the right button down
