@@ -214,5 +214,5 @@ bench-web: build
 # The teacher's kit, teisekibun-<version>-kit.zip: the Windows program and
 # the page beside the guide, the worksheets, the figures and the tables,
 # which the native program makes.
-kit: program windows-zip web
-	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html
+kit: program windows-zip site
+	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site

@@ -4,26 +4,29 @@
 # the program's own modes, so that nothing in it can differ from what the
 # window draws.
 #
-#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html]
+#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html] [--site DIR]
 #
 # PROGRAM is the native build; --windows names the folder of the Windows
-# zip (the stripped exe and its NOTICES.txt), --page the browser's page.
+# zip (the stripped exe and its NOTICES.txt), --page the browser's page,
+# --site the page's folder for a web server (make site).
 # Without them the kit holds what the native program makes alone, as the
 # suite checks it. The zip, FOLDER/teisekibun-<version>-kit.zip, is written
 # whole or not at all.
 set -euo pipefail
 
-usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html]" >&2; exit 2; }
+usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html] [--site DIR]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 program=$(realpath "$1")
 folder=$(realpath "$2")
 shift 2
 windows=""
 page=""
+site=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --windows) windows=$(realpath "$2"); shift 2 ;;
     --page) page=$(realpath "$2"); shift 2 ;;
+    --site) site=$(realpath "$2"); shift 2 ;;
     *) usage ;;
   esac
 done
@@ -63,6 +66,10 @@ if [ -n "$windows" ]; then
 fi
 if [ -n "$page" ]; then
   cp "$page" "$kit/teisekibun.html"
+fi
+# What a school puts on its web server for the iPads, as it is.
+if [ -n "$site" ]; then
+  cp -r "$site" "$kit/ウェブサーバー用"
 fi
 
 # Python's zipfile marks the Japanese names as UTF-8, which Windows'
