@@ -71,7 +71,14 @@ class Engine:
     def check_recording(self):
         """The engine's record of requests and console errors sees a probe of each."""
         self.open_blank()
-        self.run("console.error('teisekibun-probe'); new Image().src = 'http://teisekibun-probe.invalid/x.png'; return 0")
+        # The probe's image fails to load; its failure may reach the console
+        # only later, so the tests leave the probe's traces out of theirs.
+        self.run("""console.error('teisekibun-probe');
+            return new Promise(function(done) {
+                var image = new Image();
+                image.onerror = image.onload = function() { done(0); };
+                image.src = 'http://teisekibun-probe.invalid/x.png';
+            })""")
         end = time.monotonic() + 10
         while True:
             errors, requests = self.take_records()

@@ -160,10 +160,14 @@ class Engine(unittest.TestCase):
         self.start()
 
     def tearDown(self):
-        errors, requests = self.engine.take_records()
+        errors, requests = (self.not_the_probe(records) for records in self.engine.take_records())
         page = "file://" + os.path.abspath(PAGE)
         self.assertEqual(errors, [], "the console shows errors")
         self.assertEqual([r for r in requests if r != page and not r.startswith("data:")], [], "the page made requests")
+
+    @staticmethod
+    def not_the_probe(records):
+        return [record for record in records if "teisekibun-probe" not in record]
 
     def start(self):
         self.engine.open_blank()
