@@ -208,9 +208,12 @@ enum : std::size_t { oneRow, sevenRow, manyRow };
 
 const int questionIndent = Mm(6);
 
-QString Question(const char* number, const char* text)
+// A question after the space before it, with its boxes to come below it.
+void Ask(TSheet& sheet, const char* number, const char* text)
 {
-    return QString("<b>%1</b>　%2").arg(Html(number), Html(text));
+    sheet.Space(sheetSpacing);
+    sheet.Text(QString("<b>%1</b>　%2").arg(Html(number), Html(text)));
+    sheet.Space(sheetSpacing / 2);
 }
 
 void Head(TSheet& sheet, bool answers)
@@ -233,24 +236,16 @@ void OneStripPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Text(Html("<b>1　短冊が 1 本のとき（n ＝ 1）</b>"), 12);
     sheet.Space(sheetSpacing);
     sheet.Figure(TrimWhiteMargin(figure.Draw(1), sheetFigureMargin));
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問1", "短冊の幅 Δx を求めよ。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問1", "短冊の幅 Δx を求めよ。");
     sheet.Boxes({{Html("Δx ＝"), 35, Number(a.Sums, oneRow, widthColumn)}}, questionIndent);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問2", "短冊の高さ f(1) と、短冊の面積 f(1)Δx を求めよ。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問2", "短冊の高さ f(1) と、短冊の面積 f(1)Δx を求めよ。");
     sheet.Boxes({{Html("f(1) ＝"), 35, Number(a.OneStrip, 0, heightColumn)}, {Html("f(1)Δx ＝"), 35, Number(a.OneStrip, 0, areaColumn)}},
         questionIndent);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問3", "図の下のグラフで、点 (1, F(1)) から接線に沿って右へ Δx 進むと、x ＝ 4.5 の太い縦線の長さだけ上がる。"
-                                "接線の傾きが F′(1) ＝ f(1) であることから、この上がりの長さを求めよ。また、それは問2のどの値と等しいか。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問3", "図の下のグラフで、点 (1, F(1)) から接線に沿って右へ Δx 進むと、x ＝ 4.5 の太い縦線の長さだけ上がる。"
+        "接線の傾きが F′(1) ＝ f(1) であることから、この上がりの長さを求めよ。また、それは問2のどの値と等しいか。");
     sheet.Boxes({{Html("上がり ＝"), 35, Number(a.OneStrip, 0, areaColumn)}, {Html("等しい値"), 60, Html("短冊の面積 f(1)Δx")}},
         questionIndent);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問4", "F の増加 F(b) − F(a) ＝ F(4.5) − F(1) を求めよ。また、短冊の面積との差 {F(b) − F(a)} − f(1)Δx を求めよ。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問4", "F の増加 F(b) − F(a) ＝ F(4.5) − F(1) を求めよ。また、短冊の面積との差 {F(b) − F(a)} − f(1)Δx を求めよ。");
     sheet.Boxes({{Html("F(b) − F(a) ＝"), 35, Number(a.Sums, oneRow, exactColumn)}, {Html("差 ＝"), 35, Number(a.Sums, oneRow, differenceColumn)}},
         questionIndent);
 }
@@ -260,13 +255,9 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Text(Html("<b>2　短冊が 7 本のとき（n ＝ 7）</b>"), 12);
     sheet.Space(sheetSpacing);
     sheet.Figure(TrimWhiteMargin(figure.Draw(7), sheetFigureMargin));
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問5", "短冊の幅 Δx を求めよ。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問5", "短冊の幅 Δx を求めよ。");
     sheet.Boxes({{Html("Δx ＝"), 35, Number(a.Sums, sevenRow, widthColumn)}}, questionIndent);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問6", "表を完成させよ。F の増加は、図の下のグラフで各短冊の右端にある縦線全体（太線とその上の細線）の長さである。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問6", "表を完成させよ。F の増加は、図の下のグラフで各短冊の右端にある縦線全体（太線とその上の細線）の長さである。");
     std::vector<std::vector<QString>> rows;
     for (std::size_t k = 0; k < 7; ++k)
         rows.push_back({QString::number(k), Number(a.SevenStrips, k, leftColumn), Number(a.SevenStrips, k, heightColumn),
@@ -275,15 +266,11 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Grid({"k", Html("左端 x<sub>k</sub>"), Html("高さ f(x<sub>k</sub>)"), Html("面積 f(x<sub>k</sub>)Δx"),
                    Html("F の増加 F(x<sub>k</sub>＋Δx) − F(x<sub>k</sub>)")},
         {14, 30, 32, 36, 56}, rows, 1);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問7", "面積の和 S<sub>7</sub> と F(b) − F(a) の差を求め、問4の差と比べよ。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問7", "面積の和 S<sub>7</sub> と F(b) − F(a) の差を求め、問4の差と比べよ。");
     sheet.Boxes({{Html("差 ＝"), 35, Number(a.Sums, sevenRow, differenceColumn)}, {Html("わかること"), 80, Html("n ＝ 1 のときの差 %1 より小さい").arg(Number(a.Sums, oneRow, differenceColumn))}},
         questionIndent);
-    sheet.Space(sheetSpacing);
-    sheet.Text(Question("問8", "n をさらに大きくすると、上のグラフの短冊の面積の和と、下のグラフで y 軸に積み上げた太線はそれぞれどうなるか。"
-                                "そこから、定積分 ∫<sub>a</sub><sup>b</sup> f(x) dx と F(b) − F(a) の間にどんな関係があるといえるか。"));
-    sheet.Space(sheetSpacing / 2);
+    Ask(sheet, "問8", "n をさらに大きくすると、上のグラフの短冊の面積の和と、下のグラフで y 軸に積み上げた太線はそれぞれどうなるか。"
+        "そこから、定積分 ∫<sub>a</sub><sup>b</sup> f(x) dx と F(b) − F(a) の間にどんな関係があるといえるか。");
     sheet.WritingBox(24,
         QString::fromUtf8("面積の和は f のグラフと x 軸の間の部分の面積に近づき（n ＝ 255 で %1、差は %2）、"
                           "積み上げた太線は y 軸の F(a) から F(b) までを埋めていく。"

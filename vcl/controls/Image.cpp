@@ -3,6 +3,7 @@
 #include "vcl/controls/Application.h"
 #include "vcl/controls/Form.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/graphics/WideInt.h"
 
 #include <algorithm>
 
@@ -112,9 +113,8 @@ void TImage::NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftS
     // The image's pixel under the screen's, also left of or above the image
     // while the mouse is captured.
     const std::int32_t size = ScreenScale().ImagePixelSize();
-    const auto pixel = [size](std::int32_t v) { return v >= 0 ? v / size : -((-v + size - 1) / size); };
-    const std::int32_t x = pixel(screenX);
-    const std::int32_t y = pixel(screenY);
+    const std::int32_t x = FloorDiv(screenX, size);
+    const std::int32_t y = FloorDiv(screenY, size);
     switch (action) {
     case nmDoubleClick:
         shift.Include(ssDouble);

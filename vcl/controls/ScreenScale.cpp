@@ -1,5 +1,7 @@
 #include "vcl/controls/ScreenScale.h"
 
+#include "vcl/graphics/WideInt.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,9 +9,7 @@ namespace {
 // value * numerator / denominator, rounded half up, for values of either sign.
 std::int32_t Scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator)
 {
-    const std::int64_t product = std::int64_t{value} * numerator * 2 + denominator;
-    const std::int64_t twice = std::int64_t{denominator} * 2;
-    return static_cast<std::int32_t>(product >= 0 ? product / twice : -((-product + twice - 1) / twice));
+    return static_cast<std::int32_t>(FloorDiv(std::int64_t{value} * numerator * 2 + denominator, std::int64_t{denominator} * 2));
 }
 
 } // namespace

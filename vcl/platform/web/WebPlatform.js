@@ -22,6 +22,8 @@ var LibraryWebPlatform = {
     suppressFocus: false,
     lastDown: null,
     longPress: null,
+    // The picture of the figure laid over it for a long press, once made.
+    figureCopy: null,
     // Whether the message box is the browser's own modal dialog.
     nativeModal: true,
     focusBefore: null,
@@ -227,9 +229,9 @@ var LibraryWebPlatform = {
     },
 
     layFigureCopy: function(canvas) {
-      var copy = document.getElementById('figure-copy');
+      var copy = WebDom.figureCopy;
       if (!copy) {
-        copy = document.createElement('img');
+        copy = WebDom.figureCopy = document.createElement('img');
         copy.id = 'figure-copy';
         copy.draggable = false;
         // A press on the copy is a press on the drawing.
@@ -245,9 +247,10 @@ var LibraryWebPlatform = {
       canvas.parentNode.appendChild(copy);
     },
 
+    // At every redraw: the copy would show the figure before it.
     dropFigureCopy: function() {
-      var copy = document.getElementById('figure-copy');
-      if (copy)
+      var copy = WebDom.figureCopy;
+      if (copy && copy.parentNode)
         copy.parentNode.removeChild(copy);
     },
 
