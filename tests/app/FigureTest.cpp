@@ -2,18 +2,8 @@
 
 namespace {
 
-// Each click draws with the strip count it finds, so a test steps the
-// cycle until the count it wants is the next one and then clicks.
 class Figure : public FormMainFixture {
 protected:
-    void DrawStrips(std::int32_t n)
-    {
-        for (int guard = 0; form->StripCount != n && guard < 10; ++guard)
-            form->ButtonBegin->Click();
-        ASSERT_EQ(form->StripCount, n);
-        form->ButtonBegin->Click();
-    }
-
     bool IsHatch(TPoint p) { return (p.X + p.Y) % 8 == 7; }
 
     // Checks the strip [left, left + w] under f: red outline, red hatch

@@ -37,6 +37,16 @@ protected:
         ApplicationFixture::TearDown();
     }
 
+    // Each click draws with the strip count it finds, so this steps the
+    // cycle until the count wanted is the next one and then clicks.
+    void DrawStrips(std::int32_t n)
+    {
+        for (int guard = 0; form->StripCount != n && guard < 10; ++guard)
+            form->ButtonBegin->Click();
+        ASSERT_EQ(form->StripCount, n);
+        form->ButtonBegin->Click();
+    }
+
     TPoint PixelOf(double x, double y)
     {
         TPoint p;

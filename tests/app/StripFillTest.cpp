@@ -208,19 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Views, StripsCutByTheEdges,
         ViewCase{"StripsOffTheRight", 1784, 1037, 32, 1296, 0, false}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
-// The issue's own way there: a Ctrl-drag that moves the upper figure to the
+// The way a user gets there: a Ctrl-drag that moves the upper figure to the
 // top edge of the window leaves every strip's part on screen hatched as the
 // same strips were before the drag.
-class StripsAfterADrag : public FormMainFixture {
-protected:
-    void DrawStrips(std::int32_t n)
-    {
-        for (int guard = 0; form->StripCount != n && guard < 10; ++guard)
-            form->ButtonBegin->Click();
-        ASSERT_EQ(form->StripCount, n);
-        form->ButtonBegin->Click();
-    }
-};
+using StripsAfterADrag = FormMainFixture;
 
 TEST_F(StripsAfterADrag, AreHatchedAsBeforeIt)
 {
