@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from engines import ENGINES  # noqa: E402
 from page import ORIGIN_FROM_CENTRE, PAGE, SCALE, SHOTS, export  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from test_figure import LABELS, ink, mismatches, text_boxes  # noqa: E402
+from test_figure import expect_figure, mismatches, text_boxes  # noqa: E402
 from test_stream import ERROR_TEXTS, NEXT, SEED, stream  # noqa: E402
 
 ENGINE = os.environ.get("TEISEKIBUN_ENGINE", "chromium")
@@ -219,13 +219,7 @@ class Engine(unittest.TestCase):
             with self.subTest(n=n):
                 if enters:
                     self.perform(presses(*[Keys.ENTER] * enters))
-                shown_width, shown_height, shown = self.pixels()
-                self.assertEqual((shown_width, shown_height), (width, height))
-                boxes = text_boxes(origin, n)
-                wrong = mismatches(width, height, shown, pictures[n], boxes)
-                self.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
-                for (name, *_), box in zip(LABELS, boxes):
-                    self.assertGreater(ink(width, shown, box), 20, "the label %s at %s" % (name, box))
+                expect_figure(self, width, height, self.pixels(), pictures[n], origin, n)
         self.shot("figure-255")
 
     def test_keys_a_ctrl_drag_and_a_finger_pan_and_the_button_steps(self):

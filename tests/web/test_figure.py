@@ -75,6 +75,17 @@ def ink(width, shown, box):
                if 0 <= x < width and max(shown[(y * width + x) * 4:(y * width + x) * 4 + 3]) < 128)
 
 
+def expect_figure(test, width, height, shown, expected, origin, n):
+    """The page's figure of n strips is the export's outside the labels'
+    boxes, and inside each the page's text engine has drawn its label."""
+    test.assertEqual(tuple(shown[:2]), (width, height))
+    boxes = text_boxes(origin, n)
+    wrong = mismatches(width, height, shown[2], expected, boxes)
+    test.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
+    for (name, *_), box in zip(LABELS, boxes):
+        test.assertGreater(ink(width, shown[2], box), 20, "the label %s at %s" % (name, box))
+
+
 class Figure(PageTest):
     @classmethod
     def setUpClass(cls):
@@ -112,14 +123,7 @@ class Figure(PageTest):
                     ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
                 self.page.settle()
                 self.page.shot("figure-%d" % n)
-                shown_width, shown_height, shown = self.page.canvas_pixels()
-                self.assertEqual((shown_width, shown_height), (width, height))
-                boxes = text_boxes(origin, n)
-                wrong = mismatches(width, height, shown, pictures[n], boxes)
-                self.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
-                # Inside them the page's text engine has drawn each label.
-                for (name, *_), box in zip(LABELS, boxes):
-                    self.assertGreater(ink(width, shown, box), 20, "the label %s at %s" % (name, box))
+                expect_figure(self, width, height, self.page.canvas_pixels(), pictures[n], origin, n)
 
 
 if __name__ == "__main__":
