@@ -1,6 +1,9 @@
 #include "vcl/platform/win32/Win32Image.h"
 
 #include "vcl/core/Exceptions.h"
+#include "vcl/platform/win32/ExtendedPrecision.h"
+#include "vcl/platform/win32/ImageAccessible.h"
+#include "vcl/platform/win32/WideString.h"
 #include "vcl/platform/win32/WindowProcGuard.h"
 
 #include <windowsx.h>
@@ -64,6 +67,13 @@ void TWin32Image::SetPixelSize(std::int32_t size)
     InvalidateRect(handle_, nullptr, FALSE);
 }
 
+void TWin32Image::SetDescription(const std::string& text)
+{
+    *description_ = Wide(text);
+    // A screen reader reads the name again when told that it changed.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void TWin32Image::Repaint(const TRect& rect)
 {
     const RECT area{rect.Left * pixelSize_, rect.Top * pixelSize_, rect.Right * pixelSize_, rect.Bottom * pixelSize_};
@@ -116,6 +126,16 @@ LRESULT TWin32Image::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP: Mouse(nmUp, mbLeft, wParam, lParam); return 0;
     case WM_RBUTTONUP: Mouse(nmUp, mbRight, wParam, lParam); return 0;
     case WM_MBUTTONUP: Mouse(nmUp, mbMiddle, wParam, lParam); return 0;
+    // The client area's object is the image's; the frame's and UI
+    // Automation's own stay the system's.
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            const LRESULT object = ImageAccessibleObject(handle_, wParam, description_);
+            // The first object handed out loads COM's marshalling.
+            EnsureExtendedPrecision();
+            return object;
+        }
+        break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
 }

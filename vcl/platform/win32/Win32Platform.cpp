@@ -10,6 +10,8 @@
 #include "vcl/platform/win32/Win32Window.h"
 #include "vcl/platform/win32/WindowProcGuard.h"
 
+#include <objbase.h>
+
 #include <thread>
 
 namespace {
@@ -27,6 +29,9 @@ HWND HandleOf(TNativeControl& control)
 
 std::string TWin32Platform::Start([[maybe_unused]] int& argc, [[maybe_unused]] char** argv)
 {
+    // The image's accessible object goes to screen readers through COM,
+    // which may load DLLs of its own: before the precision is set.
+    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     EnsureExtendedPrecision();
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
@@ -45,6 +50,9 @@ void TWin32Platform::Finish()
     if (postWindow_)
         DestroyWindow(postWindow_);
     postWindow_ = nullptr;
+    if (com_)
+        CoUninitialize();
+    com_ = false;
 }
 
 std::string TWin32Platform::ProgramName() const

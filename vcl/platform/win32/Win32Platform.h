@@ -39,5 +39,6 @@ private:
     std::wstring className_ = L"Teisekibun";
     HICON icon_ = nullptr;
     HWND postWindow_ = nullptr;
+    bool com_ = false;
     std::deque<std::function<void()>> posted_;
 };
