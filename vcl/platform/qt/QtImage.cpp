@@ -3,6 +3,8 @@
 #include "vcl/platform/qt/InputMap.h"
 #include "vcl/platform/qt/QtRaster.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -54,8 +56,22 @@ private:
     TNativeEvents& events_;
 };
 
+namespace {
+
+// Qt gives a plain widget a client's role; an image is a graphic.
+QAccessibleInterface* ImageAccessible(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<TQtImageWidget*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 TQtImage::TQtImage(QWidget* parent, TNativeEvents& events) : TQtNativeControl(new TQtImageWidget(this, parent, events))
 {
+    static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
+    static_cast<void>(installed);
 }
 
 void TQtImage::SetColor(TColor color)
@@ -68,6 +84,12 @@ void TQtImage::SetBitmap(const TRaster* bitmap)
 {
     bitmap_ = bitmap;
     Widget()->update();
+}
+
+// Qt tells screen readers of the new name itself.
+void TQtImage::SetDescription(const std::string& text)
+{
+    Widget()->setAccessibleName(QString::fromStdString(text));
 }
 
 void TQtImage::Repaint(const TRect&)

@@ -2,7 +2,8 @@
 #include "vcl/platform/qt/QtNativeControl.h"
 
 // Shows the layer's bitmap as it is, a Qt image over its pixels, and
-// forwards the mouse.
+// forwards the mouse. Screen readers read the description as the widget's
+// accessible name, a graphic's.
 class TQtImage : public TQtNativeControl<TNativeImage> {
 public:
     TQtImage(QWidget* parent, TNativeEvents& events);
@@ -10,6 +11,7 @@ public:
     void SetColor(TColor color) override;
     void SetBitmap(const TRaster* bitmap) override;
     void Repaint(const TRect& rect) override;
+    void SetDescription(const std::string& text) override;
 
 private:
     friend class TQtImageWidget;
