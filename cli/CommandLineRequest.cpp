@@ -1,8 +1,8 @@
 #include "cli/CommandLineRequest.h"
 
 #include "cli/CommandLineErrors.h"
-#include "cli/Handout.h"
 #include "cli/OptionValues.h"
+#include "print/Handout.h"
 
 #include <QCommandLineParser>
 

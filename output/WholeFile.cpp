@@ -1,4 +1,4 @@
-#include "cli/WholeFile.h"
+#include "output/WholeFile.h"
 
 #include "cli/CommandLineErrors.h"
 

@@ -1,10 +1,10 @@
-#include "cli/Guide.h"
+#include "print/Guide.h"
 
-#include "cli/FigureImage.h"
-#include "cli/IntegralTables.h"
 #include "cli/OptionValues.h"
-#include "cli/PdfPages.h"
-#include "cli/WhiteMargin.h"
+#include "output/FigureImage.h"
+#include "output/IntegralTables.h"
+#include "output/WhiteMargin.h"
+#include "print/PdfPages.h"
 #include "vcl/core/Exceptions.h"
 
 #include <QAbstractTextDocumentLayout>
