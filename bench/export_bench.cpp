@@ -1,5 +1,5 @@
+#include "app/Strips.h"
 #include "bench/RatioReporter.h"
-#include "cli/OptionValues.h"
 #include "output/FigureExport.h"
 #include "output/FigureImage.h"
 #include "output/PngFile.h"

@@ -6,6 +6,7 @@
 #include "cli/Usage.h"
 #include "output/FigureExport.h"
 #include "output/IntegralTables.h"
+#include "output/WriteError.h"
 #include "print/Guide.h"
 #include "print/Handout.h"
 #include "print/Worksheet.h"

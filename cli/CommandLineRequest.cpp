@@ -1,5 +1,6 @@
 #include "cli/CommandLineRequest.h"
 
+#include "app/Strips.h"
 #include "cli/CommandLineErrors.h"
 #include "cli/OptionValues.h"
 #include "print/Handout.h"

@@ -1,7 +1,7 @@
 #include "output/PngFile.h"
 
-#include "cli/CommandLineErrors.h"
 #include "output/WholeFile.h"
+#include "output/WriteError.h"
 
 #include <QBuffer>
 #include <QImageWriter>
