@@ -23,5 +23,5 @@ std::int32_t NextStripCount(std::int32_t n);
 // The window's cycle of strip counts from the start: 0, 1, 3, ..., 255.
 std::vector<std::int32_t> StripCycle();
 
-// The most strips the modes beside the window draw or tabulate.
+// The most strips a figure or a table is made for.
 constexpr std::int32_t MostStrips = 65535;
