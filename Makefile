@@ -46,7 +46,7 @@ build: configure
 	@$(TIMED) "build" $(CMAKE_BUILD) $(BUILD) -j $(JOBS)
 
 run: program
-	$(BUILD)/app/teisekibun
+	$(BUILD)/start/teisekibun
 
 # Every stage: the suite (the end-to-end tests start the program's normal
 # build and run here only), the suites that compute with the software
@@ -124,7 +124,7 @@ bench: build
 	@$(MAKE) --no-print-directory bench-web
 
 screenshots: build
-	bash scripts/screenshots.sh $(BUILD)/app/teisekibun docs
+	bash scripts/screenshots.sh $(BUILD)/start/teisekibun docs
 
 # A tree of its own, built with Debian's hardening flags, for /usr.
 package: package-deps
@@ -197,7 +197,7 @@ site: web
 test-web: web-suite
 
 web-configure: test-deps
-	@$(TIMED) "web configure" $(NICE) $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+	@$(TIMED) "web configure" $(NICE) $(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/start/teisekibun >/dev/null
 
 web-build: web-configure
 	@$(TIMED) "web build" $(CMAKE_BUILD) $(WEB_BUILD) -j $(JOBS)
@@ -207,7 +207,7 @@ web-suite: web-build build
 
 # The page's redraw and drag step against the Linux build's, and its start.
 bench-web: build
-	@$(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/app/teisekibun >/dev/null
+	@$(WEB_CMAKE) -DTEISEKIBUN_TESTS=ON -DTEISEKIBUN_NATIVE_PROGRAM=$(CURDIR)/$(BUILD)/start/teisekibun >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun web_bench
 	@/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD) $(BUILD)/bench/figure_bench
 
@@ -215,4 +215,4 @@ bench-web: build
 # the page beside the guide, the worksheets, the figures and the tables,
 # which the native program makes.
 kit: program windows-zip site
-	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site
+	@bash scripts/make-kit.sh $(BUILD)/start/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // The interval [a, b] of the figure cut into n equal strips, and the
 // window's cycle of strip counts. The figure and the numbers printed beside
@@ -18,3 +19,9 @@ double StripRightEdge(double x, double w);
 
 // The strip count that follows n in the cycle 0, 1, 3, 7, ..., 255, 1.
 std::int32_t NextStripCount(std::int32_t n);
+
+// The window's cycle of strip counts from the start: 0, 1, 3, ..., 255.
+std::vector<std::int32_t> StripCycle();
+
+// The most strips a figure or a table is made for.
+constexpr std::int32_t MostStrips = 65535;

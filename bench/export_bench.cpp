@@ -1,8 +1,8 @@
+#include "app/Strips.h"
 #include "bench/RatioReporter.h"
-#include "cli/FigureExport.h"
-#include "cli/FigureImage.h"
-#include "cli/OptionValues.h"
-#include "cli/PngFile.h"
+#include "output/FigureExport.h"
+#include "output/FigureImage.h"
+#include "output/PngFile.h"
 #include "vcl/controls/Application.h"
 
 #include <QApplication>

@@ -2,13 +2,14 @@
 
 #include "cli/CommandLineErrors.h"
 #include "cli/CommandLineRequest.h"
-#include "cli/FigureExport.h"
 #include "cli/GuiWithoutDisplay.h"
-#include "cli/Guide.h"
-#include "cli/Handout.h"
-#include "cli/IntegralTables.h"
 #include "cli/Usage.h"
-#include "cli/Worksheet.h"
+#include "output/FigureExport.h"
+#include "output/IntegralTables.h"
+#include "output/WriteError.h"
+#include "print/Guide.h"
+#include "print/Handout.h"
+#include "print/Worksheet.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,9 @@
 #include "cli/CommandLineRequest.h"
 
+#include "app/Strips.h"
 #include "cli/CommandLineErrors.h"
-#include "cli/Handout.h"
 #include "cli/OptionValues.h"
+#include "print/Handout.h"
 
 #include <QCommandLineParser>
 

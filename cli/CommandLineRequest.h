@@ -1,5 +1,7 @@
 #pragma once
 #include "app/StartUpView.h"
+#include "output/ImageSize.h"
+#include "output/NumberTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,13 +10,6 @@
 #include <vector>
 
 enum class TCommandMode { Export, Table, StripTable, Handout, Worksheet, Answers, Guide, Help, Version };
-enum class TTableFormat { Csv, Spreadsheet, Markdown };
-
-// The size of a drawing area in pixels.
-struct TImageSize {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-};
 
 // What one run of the command line is to do, every value checked.
 struct TCommandLineRequest {

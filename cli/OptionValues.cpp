@@ -5,12 +5,10 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr std::int32_t maxStrips = 65535;
 constexpr std::int32_t minSide = 16;
 constexpr std::int32_t maxSide = 16384;
 constexpr std::int32_t minZoom = 1;
@@ -39,7 +37,7 @@ std::int32_t ParseBounded(const QString& text, std::int32_t least, std::int32_t 
 
 std::int32_t ParseStripCount(const QString& text)
 {
-    return ParseBounded(text, 0, maxStrips, "strip count");
+    return ParseBounded(text, 0, MostStrips, "strip count");
 }
 
 std::vector<std::int32_t> ParseStripList(const QString& text)
@@ -84,12 +82,4 @@ TTableFormat ParseTableFormat(const QString& text)
     if (text == "markdown")
         return TTableFormat::Markdown;
     throw EUsageError("unknown format " + Quoted(text) + ": csv, spreadsheet or markdown");
-}
-
-std::vector<std::int32_t> StripCycle()
-{
-    std::vector<std::int32_t> cycle{0};
-    for (std::int32_t n = NextStripCount(0); std::find(cycle.begin(), cycle.end(), n) == cycle.end(); n = NextStripCount(n))
-        cycle.push_back(n);
-    return cycle;
 }

@@ -18,6 +18,3 @@ TImageSize ParseImageSize(const QString& text);
 // A track bar position, 1 to 63.
 std::int32_t ParseZoom(const QString& text);
 TTableFormat ParseTableFormat(const QString& text);
-
-// The window's cycle of strip counts from the start: 0, 1, 3, ..., 255.
-std::vector<std::int32_t> StripCycle();

@@ -1,8 +1,6 @@
-# The browser build's own part: the page, and GoogleTest from Debian's
-# sources, compiled for the browser like the code under test.
-add_executable(teisekibun ${PROJECT_SOURCE_DIR}/vcl/platform/web/WebMain.cpp)
-target_link_libraries(teisekibun PRIVATE app vcl_platform)
-add_web_page(teisekibun)
+# The browser build's own part: the site around the page (start/), and
+# GoogleTest from Debian's sources, compiled for the browser like the code
+# under test.
 
 if(TEISEKIBUN_TESTS)
   add_subdirectory(bench/web)

@@ -339,4 +339,22 @@ TEST(Guide, UnreadableTextExitsOneAndWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// A figure name in the text is the text's fault: the guide names it and its
+// file, as for an unreadable text, without the usage line.
+TEST(Guide, FigureOfTooManyStripsExitsOneAndWritesNothing)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("guide.md");
+    QFile text(source);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("# 定積分\n\n![](teisekibun-7.png)\n\n![](teisekibun-65536.png)\n");
+    text.close();
+    const TProgramRun run = RunProgram({"--guide", folder.filePath("guide.pdf"), "--source", source});
+    EXPECT_EQ(run.ExitCode, 1);
+    const QStringList lines = run.ErrorLines();
+    ASSERT_EQ(lines.size(), 1) << run.Errors.toStdString();
+    EXPECT_TRUE(lines[0].contains("'teisekibun-65536.png'") && lines[0].contains(source)) << lines[0].toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"guide.md"}));
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/IntegralFunctions.h"
 #include "app/StripSums.h"
 #include "app/Strips.h"
-#include "cli/OptionValues.h"
 #include "tests/cli/ProgramRun.h"
 
 #include <gtest/gtest.h>

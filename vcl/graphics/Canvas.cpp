@@ -3,8 +3,8 @@
 #include "vcl/graphics/BrushPainter.h"
 #include "vcl/graphics/FloodFill.h"
 #include "vcl/graphics/LineRaster.h"
+#include "vcl/graphics/TextEngine.h"
 #include "vcl/graphics/WidePen.h"
-#include "vcl/platform/TextEngine.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 #include "vcl/core/Types.h"
-#include "vcl/platform/TextEngine.h"
+#include "vcl/graphics/TextEngine.h"
 
 #include <cstdint>
 #include <functional>

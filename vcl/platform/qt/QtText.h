@@ -1,5 +1,5 @@
 #pragma once
-#include "vcl/platform/TextEngine.h"
+#include "vcl/graphics/TextEngine.h"
 
 // Text by Qt's own rasteriser, the program's faces mapped to the IPA faces.
 class TQtTextEngine : public TTextEngine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "vcl/platform/TextEngine.h"
+#include "vcl/graphics/TextEngine.h"
 
 // Text through the page's Canvas 2D API in the embedded IPA faces.
 class TWebTextEngine : public TTextEngine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "vcl/platform/TextEngine.h"
+#include "vcl/graphics/TextEngine.h"
 #include "vcl/platform/win32/Win32Api.h"
 
 // A GDI font for a face as the layer names it: the character height (a

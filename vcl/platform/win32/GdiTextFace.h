@@ -1,5 +1,5 @@
 #pragma once
-#include "vcl/platform/TextEngine.h"
+#include "vcl/graphics/TextEngine.h"
 #include "vcl/platform/win32/GdiFont.h"
 
 class TGdiTextEngine;

@@ -1,10 +1,10 @@
-#include "cli/Worksheet.h"
+#include "print/Worksheet.h"
 
-#include "cli/FigureImage.h"
-#include "cli/IntegralTables.h"
-#include "cli/MonochromeFigure.h"
-#include "cli/PdfPages.h"
-#include "cli/WhiteMargin.h"
+#include "output/FigureImage.h"
+#include "output/IntegralTables.h"
+#include "output/WhiteMargin.h"
+#include "print/MonochromeFigure.h"
+#include "print/PdfPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "cli/NumberTable.h"
+#include "output/NumberTable.h"
 
 #include <QString>
 

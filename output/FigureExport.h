@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/CommandLineRequest.h"
+#include "output/ImageSize.h"
 
 #include <QString>
 

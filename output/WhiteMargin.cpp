@@ -1,4 +1,4 @@
-#include "cli/WhiteMargin.h"
+#include "output/WhiteMargin.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "cli/FigureImage.h"
+#include "output/FigureImage.h"
 
 #include "app/IntegralFigure.h"
 #include "app/StartUpView.h"

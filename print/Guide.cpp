@@ -1,10 +1,10 @@
-#include "cli/Guide.h"
+#include "print/Guide.h"
 
-#include "cli/FigureImage.h"
-#include "cli/IntegralTables.h"
-#include "cli/OptionValues.h"
-#include "cli/PdfPages.h"
-#include "cli/WhiteMargin.h"
+#include "app/Strips.h"
+#include "output/FigureImage.h"
+#include "output/IntegralTables.h"
+#include "output/WhiteMargin.h"
+#include "print/PdfPages.h"
 #include "vcl/core/Exceptions.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -61,15 +62,27 @@ QString LeftSumMarkdown()
     return markdown;
 }
 
+// The strip count of a figure the text names: a fault of the text, not of
+// the command line.
+std::int32_t FigureStrips(const QRegularExpressionMatch& match, const QString& sourcePath)
+{
+    bool fits = false;
+    const qlonglong n = match.captured(1).toLongLong(&fits);
+    if (!fits || n > MostStrips)
+        throw Exception("figure '" + match.captured(0).toStdString() + "' in '" + sourcePath.toStdString() +
+            "': more than " + std::to_string(MostStrips) + " strips");
+    return static_cast<std::int32_t>(n);
+}
+
 // The figures the text names, drawn once each.
-std::map<QString, QImage> Figures(const QString& markdown)
+std::map<QString, QImage> Figures(const QString& markdown, const QString& sourcePath)
 {
     static const QRegularExpression name("teisekibun-([0-9]+)\\.png");
     std::map<QString, QImage> figures;
     TFigureImage figure(guideDrawingArea, guideZoom);
     for (const QRegularExpressionMatch& match : name.globalMatch(markdown)) {
         if (!figures.count(match.captured(0)))
-            figures[match.captured(0)] = TrimWhiteMargin(figure.Draw(ParseStripCount(match.captured(1))), guideFigureMargin);
+            figures[match.captured(0)] = TrimWhiteMargin(figure.Draw(FigureStrips(match, sourcePath)), guideFigureMargin);
     }
     return figures;
 }
@@ -158,7 +171,7 @@ void WriteGuide(const QString& path, const QString& sourcePath)
 {
     QString markdown = ReadText(sourcePath);
     markdown.replace(QRegularExpression("^\\{\\{table\\}\\}$", QRegularExpression::MultilineOption), LeftSumMarkdown());
-    const std::map<QString, QImage> figures = Figures(markdown);
+    const std::map<QString, QImage> figures = Figures(markdown, sourcePath);
 
     QTextDocument document;
     document.setDefaultFont(PageFont(bodyFace, bodyPoints, false));

@@ -1,11 +1,11 @@
 #pragma once
-#include "cli/CommandLineRequest.h"
-
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
+
+enum class TTableFormat { Csv, Spreadsheet, Markdown };
 
 enum class TColumnKind { Count, Real, Share };
 

@@ -1,7 +1,7 @@
-#include "cli/PngFile.h"
+#include "output/PngFile.h"
 
-#include "cli/CommandLineErrors.h"
-#include "cli/WholeFile.h"
+#include "output/WholeFile.h"
+#include "output/WriteError.h"
 
 #include <QBuffer>
 #include <QImageWriter>

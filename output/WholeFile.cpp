@@ -1,6 +1,6 @@
-#include "cli/WholeFile.h"
+#include "output/WholeFile.h"
 
-#include "cli/CommandLineErrors.h"
+#include "output/WriteError.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "cli/IntegralTables.h"
+#include "output/IntegralTables.h"
 
 #include "app/StripSums.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/NumberTable.h"
+#include "output/NumberTable.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "cli/Handout.h"
+#include "print/Handout.h"
 
 #include "app/StartUpView.h"
-#include "cli/FigureImage.h"
-#include "cli/IntegralTables.h"
-#include "cli/PdfPages.h"
-#include "cli/WhiteMargin.h"
+#include "output/FigureImage.h"
+#include "output/IntegralTables.h"
+#include "output/WhiteMargin.h"
+#include "print/PdfPages.h"
 
 #include <QFontMetrics>
 

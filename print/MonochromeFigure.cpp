@@ -1,4 +1,4 @@
-#include "cli/MonochromeFigure.h"
+#include "print/MonochromeFigure.h"
 
 #include "vcl/core/Types.h"
 

@@ -1,9 +1,9 @@
-#include "cli/FigureExport.h"
+#include "output/FigureExport.h"
 
-#include "cli/FigureImage.h"
-#include "cli/PngFile.h"
-#include "cli/WhiteMargin.h"
-#include "cli/WholeFile.h"
+#include "output/FigureImage.h"
+#include "output/PngFile.h"
+#include "output/WhiteMargin.h"
+#include "output/WholeFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "cli/PdfPages.h"
+#include "print/PdfPages.h"
 
-#include "cli/WholeFile.h"
+#include "output/WholeFile.h"
 #include "vcl/platform/qt/FontMap.h"
 
 #include <QAbstractTextDocumentLayout>
