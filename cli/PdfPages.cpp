@@ -30,7 +30,8 @@ TRichText::TRichText(QPdfWriter& writer, const QString& html, int width, double 
     document_.documentLayout()->setPaintDevice(&writer);
     document_.setDefaultFont(PageFont(TextFace, points, false));
     document_.setDocumentMargin(0);
-    document_.setTextWidth(width);
+    if (width > 0)
+        document_.setTextWidth(width);
     document_.setHtml(html);
 }
 
