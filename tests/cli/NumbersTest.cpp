@@ -254,7 +254,7 @@ TEST(TableMode, MarkdownIsRoundedForReading)
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QStringList lines = run.Output.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].contains("Σ f(xᵢ)·w")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("| Δx ") && lines[0].contains("| Σ f(xₖ)Δx ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("|-") && lines[1].endsWith(":|")) << lines[1].toStdString();
     // 637/192 = 3.3177083..., 2051/576 = 3.5607638..., the difference 35/144,
     // its share 140/2051.
