@@ -1,5 +1,6 @@
 #include "vcl/core/Fraction.h"
 
+#include "vcl/core/CheckedMath.h"
 #include "vcl/core/Exceptions.h"
 
 #include <bit>
@@ -17,32 +18,9 @@ std::uint64_t Magnitude(std::int64_t value)
 
 std::int64_t Gcd(std::int64_t a, std::int64_t b)
 {
-    // One of the two is always a denominator, which the result divides.
+    // One of the two is always a denominator, and the divisor, no larger,
+    // fits.
     return static_cast<std::int64_t>(std::gcd(Magnitude(a), Magnitude(b)));
-}
-
-std::int64_t Multiplied(std::int64_t a, std::int64_t b)
-{
-    std::int64_t product;
-    if (__builtin_mul_overflow(a, b, &product))
-        throw EIntOverflow();
-    return product;
-}
-
-std::int64_t Added(std::int64_t a, std::int64_t b)
-{
-    std::int64_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        throw EIntOverflow();
-    return sum;
-}
-
-std::int64_t Negated(std::int64_t a)
-{
-    std::int64_t negative;
-    if (__builtin_sub_overflow(std::int64_t{0}, a, &negative))
-        throw EIntOverflow();
-    return negative;
 }
 
 // A magnitude with its sign, where 64 signed bits hold it.
@@ -71,7 +49,7 @@ TFraction::TFraction(std::int64_t numerator, std::int64_t denominator)
 TFraction TFraction::operator-() const
 {
     TFraction negative = *this;
-    negative.numerator_ = Negated(numerator_);
+    negative.numerator_ = CheckedSub(std::int64_t{0}, numerator_);
     return negative;
 }
 
@@ -82,13 +60,13 @@ TFraction operator+(const TFraction& a, const TFraction& b)
     const std::int64_t common = Gcd(a.denominator_, b.denominator_);
     const std::int64_t aRest = a.denominator_ / common;
     const std::int64_t bRest = b.denominator_ / common;
-    const std::int64_t top = Added(Multiplied(a.numerator_, bRest), Multiplied(b.numerator_, aRest));
+    const std::int64_t top = CheckedAdd(CheckedMul(a.numerator_, bRest), CheckedMul(b.numerator_, aRest));
     if (top == 0)
         return {};
     const std::int64_t shared = Gcd(top, common);
     TFraction sum;
     sum.numerator_ = top / shared;
-    sum.denominator_ = Multiplied(aRest, b.denominator_ / shared);
+    sum.denominator_ = CheckedMul(aRest, b.denominator_ / shared);
     return sum;
 }
 
@@ -106,8 +84,8 @@ TFraction operator*(const TFraction& a, const TFraction& b)
     const std::int64_t first = Gcd(a.numerator_, b.denominator_);
     const std::int64_t second = Gcd(b.numerator_, a.denominator_);
     TFraction product;
-    product.numerator_ = Multiplied(a.numerator_ / first, b.numerator_ / second);
-    product.denominator_ = Multiplied(a.denominator_ / second, b.denominator_ / first);
+    product.numerator_ = CheckedMul(a.numerator_ / first, b.numerator_ / second);
+    product.denominator_ = CheckedMul(a.denominator_ / second, b.denominator_ / first);
     return product;
 }
 
