@@ -1,7 +1,7 @@
 #include "cli/Worksheet.h"
 
-#include "cli/FigureImage.h"
 #include "app/ExactStripSums.h"
+#include "cli/FigureImage.h"
 #include "cli/MathLine.h"
 #include "cli/MonochromeFigure.h"
 #include "cli/PdfPages.h"
