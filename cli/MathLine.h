@@ -29,8 +29,6 @@ public:
 
     bool IsEmpty() const { return pieces_.empty(); }
 
-    // The size on the writer's pages with words of the given size.
-    QSize Size(QPdfWriter& writer, double points) const;
     // Drawn in the colour, aligned in the area as the flags say.
     void Draw(QPdfWriter& writer, QPainter& painter, const QRect& area, Qt::Alignment alignment, double points, const QColor& colour) const;
 
@@ -39,6 +37,10 @@ private:
         QString Html;
         std::optional<TFraction> Fraction;
     };
+
+    // The size on the writer's pages with words of the given size.
+    QSize Size(QPdfWriter& writer, double points) const;
+
     std::vector<TPiece> pieces_;
 };
 
