@@ -24,7 +24,8 @@ extern const char* const TextFace;
 QFont PageFont(const char* face, double points, bool bold);
 
 // Rich text laid out for the page, so that subscripts, tables and boxes
-// come out as such: wrapped to the width, or on one line for a width of 0.
+// come out as such: wrapped to the width, or for a width of 0 unwrapped,
+// as wide as its longest line.
 class TRichText {
 public:
     TRichText(QPdfWriter& writer, const QString& html, int width, double points = 10);

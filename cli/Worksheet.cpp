@@ -262,7 +262,7 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     TTableRow left{Html("左端 x<sub>k</sub>"), {}, false};
     TTableRow height{Html("高さ f(x<sub>k</sub>)"), {}, false};
     TTableRow area{Html("面積 f(x<sub>k</sub>)Δx"), {}};
-    TTableRow increase{Html("F の増加<br>F(x<sub>k</sub>＋Δx) − F(x<sub>k</sub>)"), {}};
+    TTableRow increase{Html("<div align=\"center\">F の増加<br>F(x<sub>k</sub>＋Δx) − F(x<sub>k</sub>)</div>"), {}};
     for (const TExactStrip& strip : a.Seven.Strips()) {
         numbers.push_back(QString::number(strip.Index));
         left.Cells.push_back(Exact(strip.Left));
