@@ -111,7 +111,7 @@ class Figure(PageTest):
         # A pan redraws, and says so too.
         ActionChains(self.page.driver).send_keys(Keys.ARROW_LEFT).perform()
         self.page.settle()
-        self.assertTrue(self.description().startswith("短冊 15 本："), self.description())
+        self.assertTrue(self.description().startswith("短冊 15 本（"), self.description())
 
     def test_start_up_seven_and_255_strips_equal_the_native_pictures(self):
         width, height = self.page.image_size()
