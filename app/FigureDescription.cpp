@@ -9,8 +9,9 @@
 
 namespace {
 
-// Six significant digits in fixed notation, as the reading table rounds;
-// the point is a point whatever the locale says.
+// Six significant digits in fixed notation, as the reading table rounds,
+// without the trailing zeros, which a screen reader would read out; the
+// point is a point whatever the locale says.
 std::string Reading(double value)
 {
     if (value == 0)
@@ -20,14 +21,23 @@ std::string Reading(double value)
     std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(5 - magnitude, 0, 20), value);
     std::string text = buffer;
     std::replace_if(text.begin(), text.end(), [](char c) { return c != '-' && (c < '0' || c > '9'); }, '.');
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
     return text;
 }
 
+// In the textbook's terms, as the worksheet puts them.
 std::string DescriptionOf(std::int32_t n)
 {
     const TStripSums sums(n);
-    return "短冊 " + std::to_string(n) + " 本：左端の和 Σ f(xᵢ)·w ＝ " + Reading(sums.LeftSum()) + "、F(b) − F(a) ＝ " +
-        Reading(TStripSums::Exact());
+    std::string text = "短冊 " + std::to_string(n) + " 本";
+    if (const auto w = sums.Width())
+        text += "（Δx ＝ " + Reading(*w) + "）";
+    return text + "：面積の和 Σ f(xₖ)Δx ＝ " + Reading(sums.LeftSum()) + "、F(b) − F(a) ＝ " + Reading(TStripSums::Exact()) + "、差 ＝ " +
+        Reading(sums.Difference());
 }
 
 } // namespace

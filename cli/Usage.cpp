@@ -12,15 +12,16 @@ opens its window; a mode gives its pictures and numbers for a worksheet.
 Modes:
   --export DIR           write DIR/teisekibun-<n>.png for each n: the figure
                          as the window draws it for n strips after start-up
-  --table                one row for each n: n, the strip width w, the left
-                         sum of f(x_i)*w, F(b) - F(a), their difference, and
-                         the difference as a share of F(b) - F(a)
-  --strip-table N        one row for each of the N strips: i, x_i, f(x_i),
-                         the area f(x_i)*w, the true increase
-                         F(x_i + w) - F(x_i) and the gap between them; then
+  --table                one row for each n: n, the strip width dx, the sum
+                         of the areas f(x_k)*dx, F(b) - F(a), their
+                         difference, and the difference as a share of
+                         F(b) - F(a)
+  --strip-table N        one row for each of the N strips: k, its left end
+                         x_k, f(x_k), the area f(x_k)*dx, the true increase
+                         F(x_k + dx) - F(x_k) and the gap between them; then
                          the totals
   --handout FILE.pdf     one A4 page: the theorem, the figure for each n with
-                         its left sum, and the table of those counts
+                         its sum of the areas, and the table of those counts
   --worksheet FILE.pdf   the pupils' worksheet in Japanese, two A4 pages: the
                          figures for 1 and 7 strips and questions with boxes
   --answers FILE.pdf     the worksheet with its boxes filled in
@@ -51,7 +52,7 @@ Options:
                          hatch, for a black-only printer
   --source FILE.md       with --guide: the guide's text in Markdown; an image
                          teisekibun-<n>.png in it is the figure for n strips,
-                         and a paragraph {{table}} the table of the left sums
+                         and a paragraph {{table}} the table of the sums
 
 Files are written whole or not at all. Without a display the modes run on
 Qt's offscreen platform by themselves.

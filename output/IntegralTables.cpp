@@ -17,8 +17,8 @@ TNumberTable LeftSumTable(const std::vector<std::int32_t>& counts)
 {
     TNumberTable table({
         {"n", "n", "分割数 n", TColumnKind::Count},
-        {"w", "w", "短冊の幅 Δx", TColumnKind::Real},
-        {"left_sum", "Σ f(xᵢ)·w", "短冊の面積の和", TColumnKind::Real},
+        {"w", "Δx", "短冊の幅 Δx", TColumnKind::Real},
+        {"left_sum", "Σ f(xₖ)Δx", "短冊の面積の和", TColumnKind::Real},
         {"exact", "F(b) − F(a)", "定積分 F(b)−F(a)", TColumnKind::Real},
         {"difference", "difference", "差（定積分−面積の和）", TColumnKind::Real},
         {"share", "share", "差の割合", TColumnKind::Share},
@@ -33,11 +33,11 @@ TNumberTable LeftSumTable(const std::vector<std::int32_t>& counts)
 TNumberTable StripTable(std::int32_t n)
 {
     TNumberTable table({
-        {"i", "i", "番号 k", TColumnKind::Count},
-        {"x", "xᵢ", "左端 x", TColumnKind::Real},
-        {"f", "f(xᵢ)", "高さ f(x)", TColumnKind::Real},
-        {"area", "f(xᵢ)·w", "面積 f(x)Δx", TColumnKind::Real},
-        {"increase", "F(xᵢ + w) − F(xᵢ)", "Fの増加 F(x+Δx)−F(x)", TColumnKind::Real},
+        {"i", "k", "番号 k", TColumnKind::Count},
+        {"x", "xₖ", "左端 xₖ", TColumnKind::Real},
+        {"f", "f(xₖ)", "高さ f(xₖ)", TColumnKind::Real},
+        {"area", "f(xₖ)Δx", "面積 f(xₖ)Δx", TColumnKind::Real},
+        {"increase", "F(xₖ + Δx) − F(xₖ)", "F の増加 F(xₖ＋Δx)−F(xₖ)", TColumnKind::Real},
         {"gap", "gap", "差（増加−面積）", TColumnKind::Real},
     });
     const TStripSums sums(n);

@@ -24,12 +24,12 @@ const QString setting = QString::fromUtf8(
     "高さは左端での f の値。</div>");
 
 // The columns of the table, in the order of LeftSumTable.
-const char* const tableHeads[] = {"n", "Δx", "Σ f(x<sub>i</sub>)Δx", "F(b)－F(a)", "差", "差の割合"};
+const char* const tableHeads[] = {"n", "Δx", "Σ f(x<sub>k</sub>)Δx", "F(b)－F(a)", "差", "差の割合"};
 constexpr std::size_t leftSumColumn = 2;
 
 QString Caption(const TNumberTable& table, std::size_t row)
 {
-    return QString("<div align=\"center\">n ＝ %1&nbsp;&nbsp;&nbsp;&nbsp;Δx ＝ %2&nbsp;&nbsp;&nbsp;&nbsp;Σ f(x<sub>i</sub>)Δx ＝ %3</div>")
+    return QString("<div align=\"center\">n ＝ %1&nbsp;&nbsp;&nbsp;&nbsp;Δx ＝ %2&nbsp;&nbsp;&nbsp;&nbsp;Σ f(x<sub>k</sub>)Δx ＝ %3</div>")
         .arg(QString::fromStdString(table.Text(row, 0, TTableFormat::Markdown)),
             QString::fromStdString(table.Text(row, 1, TTableFormat::Markdown)),
             QString::fromStdString(table.Text(row, leftSumColumn, TTableFormat::Markdown)));

@@ -30,8 +30,12 @@ TRichText::TRichText(QPdfWriter& writer, const QString& html, int width, double 
     document_.documentLayout()->setPaintDevice(&writer);
     document_.setDefaultFont(PageFont(TextFace, points, false));
     document_.setDocumentMargin(0);
-    document_.setTextWidth(width);
+    if (width > 0)
+        document_.setTextWidth(width);
     document_.setHtml(html);
+    // As wide as its longest line, so that the others align within it.
+    if (width == 0)
+        document_.setTextWidth(document_.idealWidth());
 }
 
 void TRichText::Draw(QPainter& painter, int x, int y)

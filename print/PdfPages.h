@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextDocument>
 
+#include <cmath>
 #include <memory>
 
 // Device dots an inch of every page. A figure pixel of k by k dots prints at
@@ -23,12 +24,15 @@ extern const char* const TextFace;
 QFont PageFont(const char* face, double points, bool bold);
 
 // Rich text laid out for the page, so that subscripts, tables and boxes
-// come out as such.
+// come out as such: wrapped to the width, or for a width of 0 unwrapped,
+// as wide as its longest line.
 class TRichText {
 public:
     TRichText(QPdfWriter& writer, const QString& html, int width, double points = 10);
 
     int Height() const { return static_cast<int>(document_.size().height()); }
+    // The width the words take, up to the width given.
+    int IdealWidth() const { return static_cast<int>(std::ceil(document_.idealWidth())); }
     void Draw(QPainter& painter, int x, int y);
 
 private:

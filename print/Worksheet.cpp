@@ -1,14 +1,13 @@
 #include "print/Worksheet.h"
 
+#include "app/ExactStripSums.h"
 #include "output/FigureImage.h"
-#include "output/IntegralTables.h"
 #include "output/WhiteMargin.h"
+#include "print/MathLine.h"
 #include "print/MonochromeFigure.h"
 #include "print/PdfPages.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPen>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,8 @@ constexpr int sheetFigureMargin = 8;
 const TImageSize sheetDrawingArea{1784, 1037};
 
 constexpr double dotsPerMm = PageDotsPerInch / 25.4;
-constexpr int boxHeight = static_cast<int>(10 * dotsPerMm);
-constexpr int rowHeight = static_cast<int>(7 * dotsPerMm);
+// A box holds a stacked fraction, with room to write one by hand.
+constexpr int boxHeight = static_cast<int>(11 * dotsPerMm);
 constexpr int sheetSpacing = static_cast<int>(2.5 * dotsPerMm);
 constexpr double sheetTextPoints = 10.5;
 
@@ -39,25 +38,21 @@ QString Html(const char* text)
     return QString::fromUtf8(text);
 }
 
-// A number as the tables print it for reading, without trailing zeros.
-QString Number(const TNumberTable& table, std::size_t row, std::size_t column)
-{
-    QString text = QString::fromStdString(table.Text(row, column, TTableFormat::Markdown));
-    if (text.contains('.')) {
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
-    }
-    return text;
-}
-
 // One box to write in, with its label in front; the answer, if any, is
 // printed inside it.
 struct TBox {
     QString Label;
     double WidthMm = 35;
-    QString Answer;
+    TMathLine Answer;
+};
+
+// A row of the table of values: its heading, then a cell for each strip
+// and one for the total, blank on the worksheet.
+struct TTableRow {
+    QString Heading;
+    std::vector<TMathLine> Cells;
+    // The total's cell is struck through where no total is asked for.
+    bool HasTotal = true;
 };
 
 // The pages drawn from the top down.
@@ -98,10 +93,9 @@ public:
     {
         int left = indent;
         for (const TBox& box : boxes) {
-            TRichText label(pdf_.Writer(), box.Label, Width(), sheetTextPoints);
-            const int labelWidth = LabelWidth(box.Label);
+            TRichText label(pdf_.Writer(), box.Label, 0, sheetTextPoints);
             label.Draw(pdf_.Painter(), left, top_ + (boxHeight - label.Height()) / 2);
-            left += labelWidth + Mm(1.5);
+            left += label.IdealWidth() + Mm(1.5);
             const QRect frame(left, top_, Mm(box.WidthMm), boxHeight);
             Frame(frame, box.Answer);
             left = frame.right() + Mm(6);
@@ -109,81 +103,73 @@ public:
         top_ += boxHeight;
     }
 
-    // A table to fill in: the headers, then the rows, whose cells are
-    // blank on the worksheet and hold the answers on the answer sheet.
-    void Grid(const std::vector<QString>& headers, const std::vector<double>& widthsMm, const std::vector<std::vector<QString>>& rows,
-        std::size_t givenColumns)
+    // The table of values, laid across the page as a textbook's is: the
+    // headings in the first column, the strips' numbers k in the first row.
+    void ValueTable(const std::vector<QString>& numbers, const std::vector<TTableRow>& rows)
     {
-        int left = (Width() - Mm(Sum(widthsMm))) / 2;
+        const int headingWidth = Mm(42);
+        const int totalWidth = Mm(21);
+        const int cellWidth = (Width() - headingWidth - totalWidth) / static_cast<int>(numbers.size() - 1);
+        const auto cell = [&](std::size_t column, int top, int height) {
+            const int left = column == 0 ? 0 : headingWidth + static_cast<int>(column - 1) * cellWidth;
+            const int width = column == 0 ? headingWidth : column == numbers.size() ? totalWidth : cellWidth;
+            return QRect(left, top, width, height);
+        };
         QPainter& painter = pdf_.Painter();
-        for (std::size_t c = 0; c < headers.size(); ++c) {
-            const QRect cell(left, top_, Mm(widthsMm[c]), rowHeight + Mm(2));
-            painter.drawRect(cell);
-            CentredText(cell, headers[c]);
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                const QRect below(left, cell.bottom() + static_cast<int>(r) * rowHeight, cell.width(), rowHeight);
-                // The first columns are given; the others are the pupil's.
-                if (c < givenColumns) {
-                    painter.drawRect(below);
-                    CentredText(below, rows[r][c]);
+        const int numberRow = Mm(7.5);
+        for (std::size_t c = 0; c <= numbers.size(); ++c) {
+            const QRect frame = cell(c, top_, numberRow);
+            painter.drawRect(frame);
+            CentredText(frame, c == 0 ? Html("k") : numbers[c - 1]);
+        }
+        top_ += numberRow;
+        for (const TTableRow& row : rows) {
+            const QRect heading = cell(0, top_, boxHeight);
+            painter.drawRect(heading);
+            CentredText(heading, row.Heading);
+            for (std::size_t c = 1; c <= numbers.size(); ++c) {
+                const QRect frame = cell(c, top_, boxHeight);
+                if (c == numbers.size() && !row.HasTotal) {
+                    painter.drawRect(frame);
+                    painter.drawLine(frame.bottomLeft(), frame.topRight());
                 } else {
-                    Frame(below, rows[r][c]);
+                    Frame(frame, c - 1 < row.Cells.size() ? row.Cells[c - 1] : TMathLine());
                 }
             }
-            left += cell.width();
+            top_ += boxHeight;
         }
-        top_ += rowHeight + Mm(2) + static_cast<int>(rows.size()) * rowHeight;
     }
 
-    // A box the width of the page for a few lines of words.
-    void WritingBox(double heightMm, const QString& answer, int indent)
+    // A box the width of the page for a few lines of words, the answer's
+    // last line a line of numbers.
+    void WritingBox(double heightMm, const QString& answer, const TMathLine& conclusion, int indent)
     {
         const QRect frame(indent, top_, Width() - indent, Mm(heightMm));
         pdf_.Painter().drawRect(frame);
-        if (answers_ && !answer.isEmpty()) {
-            TRichText text(pdf_.Writer(), AnswerHtml(answer), frame.width() - Mm(4), sheetTextPoints);
+        if (answers_) {
+            const int inside = frame.width() - Mm(4);
+            TRichText text(pdf_.Writer(), QString("<span style=\"color:%1\">%2</span>").arg(AnswerColour().name(), answer), inside,
+                sheetTextPoints);
             text.Draw(pdf_.Painter(), frame.left() + Mm(2), frame.top() + Mm(1.5));
+            const QRect last(frame.left() + Mm(2), frame.top() + Mm(1.5) + text.Height() + Mm(1), inside, boxHeight);
+            conclusion.Draw(pdf_.Writer(), pdf_.Painter(), last, Qt::AlignLeft, sheetTextPoints, AnswerColour());
         }
         top_ += frame.height();
     }
 
 private:
-    static double Sum(const std::vector<double>& values)
-    {
-        double sum = 0;
-        for (double value : values)
-            sum += value;
-        return sum;
-    }
-
-    QString AnswerHtml(const QString& text) const
-    {
-        return QString("<span style=\"color:%1\">%2</span>").arg(monochrome_ ? "#000000" : "#d00000", text);
-    }
-
-    int LabelWidth(const QString& html) const
-    {
-        QTextDocument measure;
-        measure.documentLayout()->setPaintDevice(&pdf_.Writer());
-        measure.setDefaultFont(PageFont(TextFace, sheetTextPoints, false));
-        measure.setDocumentMargin(0);
-        measure.setHtml(html);
-        return static_cast<int>(std::ceil(measure.idealWidth()));
-    }
+    QColor AnswerColour() const { return monochrome_ ? QColor(Qt::black) : QColor(0xd0, 0, 0); }
 
     void CentredText(const QRect& cell, const QString& html)
     {
-        if (html.isEmpty())
-            return;
-        TRichText text(pdf_.Writer(), "<div align=\"center\">" + html + "</div>", cell.width(), sheetTextPoints);
-        text.Draw(pdf_.Painter(), cell.left(), cell.top() + (cell.height() - text.Height()) / 2);
+        TMathLine(html).Draw(pdf_.Writer(), pdf_.Painter(), cell, Qt::AlignCenter, sheetTextPoints, Qt::black);
     }
 
-    void Frame(const QRect& frame, const QString& answer)
+    void Frame(const QRect& frame, const TMathLine& answer)
     {
         pdf_.Painter().drawRect(frame);
-        if (answers_)
-            CentredText(frame, AnswerHtml(answer));
+        if (answers_ && !answer.IsEmpty())
+            answer.Draw(pdf_.Writer(), pdf_.Painter(), frame, Qt::AlignCenter, sheetTextPoints, AnswerColour());
     }
 
     TPdfFile& pdf_;
@@ -192,19 +178,23 @@ private:
     int top_ = 0;
 };
 
-// The program's numbers for the answers: the tables of 1, 7 and 255 strips
-// and each strip of 1 and of 7.
+// The exact numbers for the answers: 1 and 7 strips, and 255 for the
+// last question.
 struct TAnswers {
-    TNumberTable Sums = LeftSumTable({1, 7, 255});
-    TNumberTable OneStrip = StripTable(1);
-    TNumberTable SevenStrips = StripTable(7);
+    TExactStripSums One{1};
+    TExactStripSums Seven{7};
+    TExactStripSums Many{255};
 };
 
-// The columns of the tables.
-enum : std::size_t { nColumn, widthColumn, sumColumn, exactColumn, differenceColumn, shareColumn };
-enum : std::size_t { indexColumn, leftColumn, heightColumn, areaColumn, increaseColumn };
-// The rows of the left sums.
-enum : std::size_t { oneRow, sevenRow, manyRow };
+TMathLine Exact(const TFraction& value)
+{
+    return TMathLine().Number(value);
+}
+
+TMathLine WithDecimal(const TFraction& value)
+{
+    return TMathLine().NumberAndDecimal(value);
+}
 
 const int questionIndent = Mm(6);
 
@@ -214,6 +204,14 @@ void Ask(TSheet& sheet, const char* number, const char* text)
     sheet.Space(sheetSpacing);
     sheet.Text(QString("<b>%1</b>　%2").arg(Html(number), Html(text)));
     sheet.Space(sheetSpacing / 2);
+}
+
+// A short question with its boxes on the same line.
+void AskOnOneLine(TSheet& sheet, const char* number, const char* text, std::vector<TBox> boxes)
+{
+    sheet.Space(sheetSpacing);
+    boxes.front().Label = QString("<b>%1</b>　%2　%3").arg(Html(number), Html(text), boxes.front().Label);
+    sheet.Boxes(boxes, 0);
 }
 
 void Head(TSheet& sheet, bool answers)
@@ -227,27 +225,30 @@ void Head(TSheet& sheet, bool answers)
                     "区間を n 等分すると、短冊の幅は <b>Δx ＝ (b − a)／n</b> で、"
                     "左から k 番目（k ＝ 0, 1, …, n − 1）の短冊の高さは、その左端 x<sub>k</sub> ＝ a ＋ kΔx での値 f(x<sub>k</sub>) である。"
                     "F(x) ＝ −(1/72)x<sup>3</sup> ＋ (1/4)x<sup>2</sup> ＋ C は f(x) の原始関数の一つで、"
-                    "図では C ＝ −7 としている。図の 1 目盛りは 1（約 1 cm）。"));
+                    "図では C ＝ −7 としている。図の 1 目盛りは 1（約 1 cm）。答えが分数になるときは、既約分数で答えよ。"));
 }
 
 void OneStripPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
 {
+    const TExactStrip& strip = a.One.Strips().front();
     sheet.Space(sheetSpacing);
     sheet.Text(Html("<b>1　短冊が 1 本のとき（n ＝ 1）</b>"), 12);
     sheet.Space(sheetSpacing);
     sheet.Figure(TrimWhiteMargin(figure.Draw(1), sheetFigureMargin));
-    Ask(sheet, "問1", "短冊の幅 Δx を求めよ。");
-    sheet.Boxes({{Html("Δx ＝"), 35, Number(a.Sums, oneRow, widthColumn)}}, questionIndent);
+    AskOnOneLine(sheet, "問1", "短冊の幅 Δx を求めよ。", {{Html("Δx ＝"), 35, Exact(*a.One.Width())}});
     Ask(sheet, "問2", "短冊の高さ f(1) と、短冊の面積 f(1)Δx を求めよ。");
-    sheet.Boxes({{Html("f(1) ＝"), 35, Number(a.OneStrip, 0, heightColumn)}, {Html("f(1)Δx ＝"), 35, Number(a.OneStrip, 0, areaColumn)}},
-        questionIndent);
+    sheet.Boxes({{Html("f(1) ＝"), 35, Exact(strip.Height)}, {Html("f(1)Δx ＝"), 35, Exact(strip.Area)}}, questionIndent);
     Ask(sheet, "問3", "図の下のグラフで、点 (1, F(1)) から接線に沿って右へ Δx 進むと、x ＝ 4.5 の太い縦線の長さだけ上がる。"
         "接線の傾きが F′(1) ＝ f(1) であることから、この上がりの長さを求めよ。また、それは問2のどの値と等しいか。");
-    sheet.Boxes({{Html("上がり ＝"), 35, Number(a.OneStrip, 0, areaColumn)}, {Html("等しい値"), 60, Html("短冊の面積 f(1)Δx")}},
+    sheet.Boxes({{Html("上がり ＝"), 35, Exact(strip.Area)}, {Html("等しい値"), 60, Html("短冊の面積 f(1)Δx")}}, questionIndent);
+    Ask(sheet, "問4", "F(a) ＝ F(1) と F(b) ＝ F(4.5) を求め、F の増加 F(b) − F(a) を求めよ。"
+        "また、短冊の面積との差 {F(b) − F(a)} − f(1)Δx を求めよ。");
+    sheet.Boxes({{Html("F(1) ＝"), 28, Exact(TExactStripSums::PrimitiveAtStart())},
+                    {Html("F(4.5) ＝"), 28, Exact(TExactStripSums::PrimitiveAtEnd())},
+                    {Html("F(b) − F(a) ＝"), 40, WithDecimal(TExactStripSums::Exact())}},
         questionIndent);
-    Ask(sheet, "問4", "F の増加 F(b) − F(a) ＝ F(4.5) − F(1) を求めよ。また、短冊の面積との差 {F(b) − F(a)} − f(1)Δx を求めよ。");
-    sheet.Boxes({{Html("F(b) − F(a) ＝"), 35, Number(a.Sums, oneRow, exactColumn)}, {Html("差 ＝"), 35, Number(a.Sums, oneRow, differenceColumn)}},
-        questionIndent);
+    sheet.Space(sheetSpacing / 2);
+    sheet.Boxes({{Html("差 ＝"), 40, WithDecimal(a.One.Difference())}}, questionIndent);
 }
 
 void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
@@ -255,27 +256,35 @@ void SevenStripsPage(TSheet& sheet, TFigureImage& figure, const TAnswers& a)
     sheet.Text(Html("<b>2　短冊が 7 本のとき（n ＝ 7）</b>"), 12);
     sheet.Space(sheetSpacing);
     sheet.Figure(TrimWhiteMargin(figure.Draw(7), sheetFigureMargin));
-    Ask(sheet, "問5", "短冊の幅 Δx を求めよ。");
-    sheet.Boxes({{Html("Δx ＝"), 35, Number(a.Sums, sevenRow, widthColumn)}}, questionIndent);
+    AskOnOneLine(sheet, "問5", "短冊の幅 Δx を求めよ。", {{Html("Δx ＝"), 35, Exact(*a.Seven.Width())}});
     Ask(sheet, "問6", "表を完成させよ。F の増加は、図の下のグラフで各短冊の右端にある縦線全体（太線とその上の細線）の長さである。");
-    std::vector<std::vector<QString>> rows;
-    for (std::size_t k = 0; k < 7; ++k)
-        rows.push_back({QString::number(k), Number(a.SevenStrips, k, leftColumn), Number(a.SevenStrips, k, heightColumn),
-            Number(a.SevenStrips, k, areaColumn), Number(a.SevenStrips, k, increaseColumn)});
-    rows.push_back({Html("合計"), {}, {}, Number(a.SevenStrips, 7, areaColumn), Number(a.SevenStrips, 7, increaseColumn)});
-    sheet.Grid({"k", Html("左端 x<sub>k</sub>"), Html("高さ f(x<sub>k</sub>)"), Html("面積 f(x<sub>k</sub>)Δx"),
-                   Html("F の増加 F(x<sub>k</sub>＋Δx) − F(x<sub>k</sub>)")},
-        {14, 30, 32, 36, 56}, rows, 1);
+    std::vector<QString> numbers;
+    TTableRow left{Html("左端 x<sub>k</sub>"), {}, false};
+    TTableRow height{Html("高さ f(x<sub>k</sub>)"), {}, false};
+    TTableRow area{Html("面積 f(x<sub>k</sub>)Δx"), {}};
+    TTableRow increase{Html("<div align=\"center\">F の増加<br>F(x<sub>k</sub>＋Δx) − F(x<sub>k</sub>)</div>"), {}};
+    for (const TExactStrip& strip : a.Seven.Strips()) {
+        numbers.push_back(QString::number(strip.Index));
+        left.Cells.push_back(Exact(strip.Left));
+        height.Cells.push_back(Exact(strip.Height));
+        area.Cells.push_back(Exact(strip.Area));
+        increase.Cells.push_back(Exact(strip.Increase));
+    }
+    numbers.push_back(Html("合計"));
+    area.Cells.push_back(Exact(a.Seven.LeftSum()));
+    increase.Cells.push_back(Exact(a.Seven.TotalIncrease()));
+    sheet.ValueTable(numbers, {left, height, area, increase});
     Ask(sheet, "問7", "面積の和 S<sub>7</sub> と F(b) − F(a) の差を求め、問4の差と比べよ。");
-    sheet.Boxes({{Html("差 ＝"), 35, Number(a.Sums, sevenRow, differenceColumn)}, {Html("わかること"), 80, Html("n ＝ 1 のときの差 %1 より小さい").arg(Number(a.Sums, oneRow, differenceColumn))}},
+    sheet.Boxes({{Html("差 ＝"), 40, WithDecimal(a.Seven.Difference())},
+                    {Html("わかること"), 80, Html("n ＝ 1 のときの差（≈ %1）より小さい").arg(DecimalText(a.One.Difference()))}},
         questionIndent);
     Ask(sheet, "問8", "n をさらに大きくすると、上のグラフの短冊の面積の和と、下のグラフで y 軸に積み上げた太線はそれぞれどうなるか。"
         "そこから、定積分 ∫<sub>a</sub><sup>b</sup> f(x) dx と F(b) − F(a) の間にどんな関係があるといえるか。");
     sheet.WritingBox(24,
-        QString::fromUtf8("面積の和は f のグラフと x 軸の間の部分の面積に近づき（n ＝ 255 で %1、差は %2）、"
-                          "積み上げた太線は y 軸の F(a) から F(b) までを埋めていく。"
-                          "よって ∫<sub>a</sub><sup>b</sup> f(x) dx ＝ F(b) − F(a) ＝ %3 となる。")
-            .arg(Number(a.Sums, manyRow, sumColumn), Number(a.Sums, manyRow, differenceColumn), Number(a.Sums, oneRow, exactColumn)),
+        Html("面積の和は f のグラフと x 軸の間の部分の面積に近づき（n ＝ 255 で ≈ %1、差は ≈ %2）、"
+             "積み上げた太線は y 軸の F(a) から F(b) までを埋めていく。よって")
+            .arg(DecimalText(a.Many.LeftSum()), DecimalText(a.Many.Difference())),
+        TMathLine(Html("∫<sub>a</sub><sup>b</sup> f(x) dx ＝ F(b) − F(a) ＝ ")).Number(TExactStripSums::Exact()).Text(Html("　となる。")),
         questionIndent);
 }
 

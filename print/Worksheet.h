@@ -10,6 +10,7 @@
 void WriteWorksheet(const QString& path, bool monochrome);
 
 // The same pages with every box filled in, the teacher's answers: the
-// program's own numbers, as --table and --strip-table give them, rounded to
-// six significant digits. Needs the application.
+// exact numbers, in lowest terms and stacked as a textbook sets fractions,
+// with the decimal beside the differences that the questions compare.
+// Needs the application.
 void WriteAnswers(const QString& path, bool monochrome);

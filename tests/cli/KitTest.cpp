@@ -2,6 +2,7 @@
 // alone (make kit adds the Windows program and the page), unpacked and read
 // back with the tools a teacher's files meet: unzip, poppler-utils' PDF
 // tools, and the program's own modes to hold them against.
+#include "tests/cli/HandWorkedNumbers.h"
 #include "tests/cli/ProgramRun.h"
 
 #include <QDir>
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -183,13 +187,6 @@ TEST_F(Kit, EveryPdfIsA4AndItsJapaneseIsText)
     }
 }
 
-// The number as the answers print it: six significant digits, no
-// trailing zeros.
-QString Printed(const QString& csvField)
-{
-    return QString::number(std::strtod(csvField.toStdString().c_str(), nullptr), 'g', 6);
-}
-
 std::vector<QStringList> CsvRows(QString text)
 {
     std::vector<QStringList> rows;
@@ -199,37 +196,119 @@ std::vector<QStringList> CsvRows(QString text)
     return rows;
 }
 
-TEST_F(Kit, AnswersAreTheTablesNumbers)
-{
-    const QString answers = PdfText("解答.pdf");
-    // n, w, left sum, F(b) - F(a), difference for 1 and 7 strips; the left
-    // sum and the difference for 255.
-    const std::vector<QStringList> sums = CsvRows(Fresh({"--table", "--strips", "1,7,255"}, {}));
-    ASSERT_EQ(sums.size(), 4u);
-    for (std::size_t row : {1, 2})
-        for (int column : {1, 2, 3, 4})
-            EXPECT_TRUE(answers.contains(Printed(sums[row][column]))) << sums[row][column].toStdString();
-    for (int column : {2, 4})
-        EXPECT_TRUE(answers.contains(Printed(sums[3][column]))) << sums[3][column].toStdString();
+struct TWordBox {
+    QString Text;
+    QRectF Box;
+};
 
-    // Every strip of 7 and the totals: left edge, height, area, increase.
-    const std::vector<QStringList> strips = CsvRows(Fresh({"--strip-table", "7"}, {}));
-    ASSERT_EQ(strips.size(), 9u);
-    for (std::size_t row = 1; row < strips.size(); ++row)
-        for (int column : {1, 2, 3, 4}) {
-            if (strips[row][column].isEmpty())
+// The words of each page with their boxes, as pdftotext finds them.
+std::vector<std::vector<TWordBox>> PageWords(const QString& pdf)
+{
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<std::vector<TWordBox>> pages;
+    for (const QString& page : Tool("pdftotext", {"-bbox", pdf, "-"}).split("<page ").mid(1)) {
+        pages.emplace_back();
+        for (const QRegularExpressionMatch& match : word.globalMatch(page))
+            pages.back().push_back({match.captured(5), QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    }
+    return pages;
+}
+
+// The fractions set on a page as a textbook sets them, "p/q" for a
+// numerator centred just above a denominator, "−p/q" with a minus sign in
+// front at the height between them.
+QStringList StackedFractions(const std::vector<TWordBox>& words)
+{
+    static const QRegularExpression digits("^[0-9]+$");
+    QStringList fractions;
+    for (const TWordBox& top : words) {
+        if (!digits.match(top.Text).hasMatch())
+            continue;
+        for (const TWordBox& bottom : words) {
+            const bool below = bottom.Box.top() > top.Box.center().y() && bottom.Box.top() - top.Box.bottom() < top.Box.height() / 2;
+            if (&bottom == &top || !digits.match(bottom.Text).hasMatch() || !below || std::abs(bottom.Box.center().x() - top.Box.center().x()) > 0.5)
                 continue;
-            EXPECT_TRUE(answers.contains(Printed(strips[row][column]))) << row << ": " << strips[row][column].toStdString();
+            const double left = std::min(top.Box.left(), bottom.Box.left());
+            const bool negative = std::any_of(words.begin(), words.end(), [&](const TWordBox& sign) {
+                return sign.Text == QString(QChar(0x2212)) && sign.Box.right() <= left && sign.Box.right() > left - top.Box.height() &&
+                    sign.Box.center().y() > top.Box.center().y() && sign.Box.center().y() < bottom.Box.center().y();
+            });
+            fractions << QString(negative ? QString(QChar(0x2212)) : "") + top.Text + "/" + bottom.Text;
         }
-    // One strip: its height and area.
-    const std::vector<QStringList> one = CsvRows(Fresh({"--strip-table", "1"}, {}));
-    for (int column : {2, 3})
-        EXPECT_TRUE(answers.contains(Printed(one[1][column]))) << one[1][column].toStdString();
+    }
+    return fractions;
+}
+
+QString Written(const TFraction& value)
+{
+    return QString("%1/%2").arg(value.Numerator()).arg(value.Denominator()).replace('-', QChar(0x2212));
+}
+
+// Each number of the answers as a fraction worked by hand, stacked: the
+// first page for one strip, the second for seven. The decimals stand
+// beside the differences that the questions compare.
+TEST_F(Kit, AnswersAreTheFractionsWorkedByHand)
+{
+    const std::vector<std::vector<TWordBox>> pages = PageWords(InKit("解答.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t page = 0; page < 2; ++page) {
+        const THandWorked& hand = handWorked[page];
+        SCOPED_TRACE(hand.Count);
+        std::vector<TFraction> expected{hand.Width, hand.LeftSum, handExact, hand.Difference};
+        for (const THandStrip& strip : hand.Strips)
+            for (const TFraction& value : {strip.Left, strip.Height, strip.Area, strip.Increase})
+                if (!value.IsInteger())
+                    expected.push_back(value);
+        if (hand.Count == 1) {
+            expected.push_back(handStartValue);
+            expected.push_back(handEndValue);
+        }
+        const QStringList fractions = StackedFractions(pages[page]);
+        for (const TFraction& value : expected)
+            EXPECT_TRUE(fractions.contains(Written(value))) << Written(value).toStdString() << " among " << fractions.join(' ').toStdString();
+        // An integer is an integer, never over 1.
+        EXPECT_TRUE(fractions.filter(QRegularExpression("/1$")).isEmpty()) << fractions.join(' ').toStdString();
+    }
+    const QString text = PdfText("解答.pdf");
+    // 2051/576, 1127/576 and 35/144 to four digits.
+    for (const char* decimal : {"(≈3.561)", "(≈1.957)", "(≈0.2431)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(decimal))) << decimal;
 
     // The worksheet leaves the boxes blank.
-    const QString worksheet = PdfText("ワークシート.pdf");
-    for (std::size_t row : {1, 2})
-        EXPECT_FALSE(worksheet.contains(Printed(sums[row][2]))) << sums[row][2].toStdString();
+    for (const std::vector<TWordBox>& page : PageWords(InKit("ワークシート.pdf")))
+        EXPECT_TRUE(StackedFractions(page).isEmpty()) << StackedFractions(page).join(' ').toStdString();
+}
+
+// The first pixel of ink outside the rectangle, if any.
+std::optional<QPoint> InkOutside(const QImage& page, const QRect& inside)
+{
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (!inside.contains(x, y) && qGray(page.pixel(x, y)) < 250)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// Whatever a page holds stays inside its 15 mm margins, which every
+// printer prints.
+TEST_F(Kit, EveryPageKeepsItsMargins)
+{
+    for (const char* pdf : pdfs) {
+        SCOPED_TRACE(pdf);
+        Tool("pdftoppm", {"-png", "-r", "50", InKit(QString::fromUtf8(pdf)), folder.filePath("margins")});
+        for (const QFileInfo& file : QDir(folder.path()).entryInfoList({"margins-*.png"})) {
+            SCOPED_TRACE(file.fileName().toStdString());
+            const QImage page(file.filePath());
+            ASSERT_FALSE(page.isNull());
+            // 15 mm at 50 dpi, less a pixel for the rounding.
+            const int margin = 28;
+            const std::optional<QPoint> ink = InkOutside(page, QRect(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin));
+            EXPECT_FALSE(ink) << ink->x() << ", " << ink->y();
+            QFile::remove(file.filePath());
+        }
+    }
 }
 
 bool HasColouredPixel(const QImage& page)

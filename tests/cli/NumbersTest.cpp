@@ -1,10 +1,14 @@
+#include "app/ExactStripSums.h"
 #include "app/IntegralFunctions.h"
 #include "app/StripSums.h"
 #include "app/Strips.h"
+#include "tests/cli/HandWorkedNumbers.h"
 #include "tests/cli/ProgramRun.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -80,6 +84,113 @@ TEST(StripSums, NoStripsHaveNoWidthAndNoSum)
     EXPECT_EQ(sums.Share(), 1);
 }
 
+// A double as the fraction it is.
+TFraction Exactly(double value)
+{
+    int exponent = 0;
+    auto numerator = static_cast<std::int64_t>(std::ldexp(std::frexp(value, &exponent), 53));
+    int shift = 53 - exponent;
+    for (; shift > 0 && numerator % 2 == 0; --shift)
+        numerator /= 2;
+    if (shift <= 0)
+        return TFraction(numerator) * TFraction(std::int64_t{1} << -shift);
+    EXPECT_LE(shift, 62) << value;
+    return TFraction(numerator, std::int64_t{1} << shift);
+}
+
+TEST(ExactStripSums, AreTheNumbersWorkedByHand)
+{
+    for (const THandWorked& hand : handWorked) {
+        SCOPED_TRACE(hand.Count);
+        const TExactStripSums exact(hand.Count);
+        EXPECT_EQ(exact.Width(), hand.Width);
+        ASSERT_EQ(exact.Strips().size(), hand.Strips.size());
+        for (std::size_t k = 0; k < hand.Strips.size(); ++k) {
+            SCOPED_TRACE(k);
+            const TExactStrip& strip = exact.Strips()[k];
+            EXPECT_EQ(strip.Index, static_cast<std::int32_t>(k));
+            EXPECT_EQ(strip.Left, hand.Strips[k].Left);
+            EXPECT_EQ(strip.Height, hand.Strips[k].Height);
+            EXPECT_EQ(strip.Area, hand.Strips[k].Area);
+            EXPECT_EQ(strip.Increase, hand.Strips[k].Increase);
+            EXPECT_EQ(strip.Gap, hand.Strips[k].Gap);
+        }
+        EXPECT_EQ(exact.LeftSum(), hand.LeftSum);
+        EXPECT_EQ(exact.TotalIncrease(), handExact);
+        EXPECT_EQ(exact.TotalGap(), hand.Difference);
+        EXPECT_EQ(exact.Difference(), hand.Difference);
+    }
+    EXPECT_EQ(TExactStripSums::PrimitiveAtStart(), handStartValue);
+    EXPECT_EQ(TExactStripSums::PrimitiveAtEnd(), handEndValue);
+    EXPECT_EQ(TExactStripSums::Exact(), handExact);
+    const TExactStripSums none(0);
+    EXPECT_FALSE(none.Width());
+    EXPECT_EQ(none.Difference(), handExact);
+}
+
+TEST(ExactStripSums, TooManyStripsRaiseIntegerOverflowRatherThanRound)
+{
+    EXPECT_NO_THROW(TExactStripSums(65535));
+    EXPECT_THROW(TExactStripSums(1000000), EIntOverflow);
+}
+
+// The tables hold each number as the double nearest to the exact operation
+// on the held doubles it is made from. So Δx, x_k, f(x_k) and F at the
+// ends, each made in one step from exact values, are the doubles nearest
+// to their fractions; the others miss theirs by what their held operands
+// carry: f(1)Δx, for one, is a unit in the last place off the double
+// nearest 77/48, since f(1) is held before it is multiplied, and the
+// increases and gaps, differences of values of F near -5, keep F's
+// rounding of about 4e-16.
+TEST(TableMode, NumbersAreTheExactOnesRoundedWhereTheTablesHoldThem)
+{
+    const TProgramRun table = RunProgram({"--table", "--strips", "1,7"});
+    ASSERT_EQ(table.ExitCode, 0) << table.Errors.toStdString();
+    const std::vector<QStringList> sums = Csv(table.Output);
+    ASSERT_EQ(sums.size(), 3u);
+    EXPECT_EQ(Primitive(IntervalStart), TExactStripSums::PrimitiveAtStart().ToDouble());
+    EXPECT_EQ(Primitive(IntervalEnd), TExactStripSums::PrimitiveAtEnd().ToDouble());
+    const double exactHeld = Real(sums[1][3]);
+    EXPECT_EQ(exactHeld, (Exactly(Primitive(IntervalEnd)) - Exactly(Primitive(IntervalStart))).ToDouble());
+    for (std::size_t row = 1; row < sums.size(); ++row) {
+        const std::int32_t n = sums[row][0].toInt();
+        SCOPED_TRACE(n);
+        const TExactStripSums exact(n);
+        const double w = Real(sums[row][1]);
+        EXPECT_EQ(w, exact.Width()->ToDouble());
+        const TProgramRun stripRun = RunProgram({"--strip-table", QString::number(n)});
+        const std::vector<QStringList> strips = Csv(stripRun.Output);
+        ASSERT_EQ(strips.size(), static_cast<std::size_t>(n) + 2);
+        TFraction areas;
+        TFraction increases;
+        TFraction gaps;
+        for (std::size_t k = 0; k < exact.Strips().size(); ++k) {
+            SCOPED_TRACE(k);
+            const QStringList& strip = strips[k + 1];
+            const double x = Real(strip[1]);
+            const double f = Real(strip[2]);
+            EXPECT_EQ(x, exact.Strips()[k].Left.ToDouble());
+            EXPECT_EQ(f, exact.Strips()[k].Height.ToDouble());
+            const double right = StripRightEdge(x, w);
+            EXPECT_EQ(Primitive(right), ExactPrimitive(Exactly(right)).ToDouble());
+            const TFraction area = Exactly(f) * Exactly(w);
+            const TFraction increase = Exactly(Primitive(right)) - Exactly(Primitive(x));
+            EXPECT_EQ(Real(strip[3]), area.ToDouble());
+            EXPECT_EQ(Real(strip[4]), increase.ToDouble());
+            EXPECT_EQ(Real(strip[5]), (increase - area).ToDouble());
+            areas += area;
+            increases += increase;
+            gaps += increase - area;
+        }
+        const QStringList& total = strips.back();
+        EXPECT_EQ(Real(total[3]), areas.ToDouble());
+        EXPECT_EQ(Real(total[4]), increases.ToDouble());
+        EXPECT_EQ(Real(total[5]), gaps.ToDouble());
+        EXPECT_EQ(Real(sums[row][2]), areas.ToDouble());
+        EXPECT_EQ(Real(sums[row][4]), (Exactly(exactHeld) - Exactly(Real(sums[row][2]))).ToDouble());
+    }
+}
+
 TEST(TableMode, CsvRowsGiveTheFigureNumbersBackExactly)
 {
     const TProgramRun run = RunProgram({"--table"});
@@ -142,7 +253,7 @@ TEST(TableMode, MarkdownIsRoundedForReading)
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QStringList lines = run.Output.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].contains("Σ f(xᵢ)·w")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("| Δx ") && lines[0].contains("| Σ f(xₖ)Δx ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("|-") && lines[1].endsWith(":|")) << lines[1].toStdString();
     // 637/192 = 3.3177083..., 2051/576 = 3.5607638..., the difference 35/144,
     // its share 140/2051.

@@ -32,6 +32,20 @@ TEST(CheckedMath, IntegerOperationsRaiseOverflowOutsideThirtyTwoBits)
     EXPECT_THROW(CheckedMul(int32Min, -1), EIntOverflow);
 }
 
+TEST(CheckedMath, SixtyFourBitOperationsRaiseOverflowOutsideSixtyFourBits)
+{
+    constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t one = 1;
+    EXPECT_EQ(CheckedAdd(std::int64_t{int32Max}, one), std::int64_t{int32Max} + 1);
+    EXPECT_THROW(CheckedAdd(int64Max, one), EIntOverflow);
+    EXPECT_EQ(CheckedSub(int64Min + 1, one), int64Min);
+    EXPECT_THROW(CheckedSub(std::int64_t{0}, int64Min), EIntOverflow);
+    const std::int64_t root = 3037000499; // the largest whose square fits
+    EXPECT_EQ(CheckedMul(root, root), std::int64_t{9223372030926249001});
+    EXPECT_THROW(CheckedMul(root + 1, root + 1), EIntOverflow);
+}
+
 struct RoundingCase {
     TExtended value;
     std::int32_t rounded;

@@ -60,12 +60,14 @@ def mismatches(width, height, shown, expected, boxes):
 
 
 def reading_table(counts):
-    """The native build's table for reading: n, the left sum and F(b) − F(a)
-    for each count, as it prints them."""
+    """The native build's table for reading: n, Δx, the sum of the areas,
+    F(b) − F(a) and their difference for each count, as it prints them
+    and a screen reader hears them, without trailing zeros."""
     out = subprocess.run([NATIVE, "--table", "--format", "markdown", "--strips", ",".join(map(str, counts))], check=True,
                          stdout=subprocess.PIPE, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), text=True).stdout
     rows = [[cell.strip() for cell in line.strip("|").split("|")] for line in out.splitlines()[2:]]
-    return {int(row[0]): (row[2], row[3]) for row in rows}
+    heard = lambda number: number.rstrip("0").rstrip(".") if "." in number else number
+    return {int(row[0]): tuple(heard(cell) for cell in row[1:5]) for row in rows}
 
 
 def ink(width, shown, box):
@@ -99,15 +101,17 @@ class Figure(PageTest):
     def test_the_drawing_says_in_words_what_the_table_gives_for_each_count(self):
         table = reading_table([1, 3, 7])
         self.assertEqual(self.page.run("return document.querySelector('canvas.image').getAttribute('role')"), "img")
-        self.assertEqual(self.description(), "短冊 0 本：左端の和 Σ f(xᵢ)·w ＝ 0、F(b) − F(a) ＝ %s" % table[1][1])
+        exact = table[1][2]
+        self.assertEqual(self.description(), "短冊 0 本：面積の和 Σ f(xₖ)Δx ＝ 0、F(b) − F(a) ＝ %s、差 ＝ %s" % (exact, exact))
         for n in (1, 3, 7):
             ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
             self.page.settle()
-            self.assertEqual(self.description(), "短冊 %d 本：左端の和 Σ f(xᵢ)·w ＝ %s、F(b) − F(a) ＝ %s" % ((n,) + table[n]))
+            self.assertEqual(self.description(),
+                             "短冊 %d 本（Δx ＝ %s）：面積の和 Σ f(xₖ)Δx ＝ %s、F(b) − F(a) ＝ %s、差 ＝ %s" % ((n,) + table[n]))
         # A pan redraws, and says so too.
         ActionChains(self.page.driver).send_keys(Keys.ARROW_LEFT).perform()
         self.page.settle()
-        self.assertTrue(self.description().startswith("短冊 15 本："), self.description())
+        self.assertTrue(self.description().startswith("短冊 15 本（"), self.description())
 
     def test_start_up_seven_and_255_strips_equal_the_native_pictures(self):
         width, height = self.page.image_size()

@@ -36,31 +36,47 @@ bool QuickSum(double a, double b, double& sum)
     return CertainlyNearest(ExactSum(a, b), (std::abs(a) + std::abs(b)) * 0x1p-63, sum);
 }
 
+// The integer operations, each true where its result overflows.
+constexpr auto overflowingAdd = [](auto a, auto b, auto* result) { return __builtin_add_overflow(a, b, result); };
+constexpr auto overflowingSub = [](auto a, auto b, auto* result) { return __builtin_sub_overflow(a, b, result); };
+constexpr auto overflowingMul = [](auto a, auto b, auto* result) { return __builtin_mul_overflow(a, b, result); };
+
+// The operation, where its result fits the type; otherwise EIntOverflow.
+template <typename I, typename Operation>
+I Checked(I a, I b, Operation overflows)
+{
+    I result;
+    if (overflows(a, b, &result))
+        throw EIntOverflow();
+    return result;
+}
+
 } // namespace
 
-std::int32_t CheckedAdd(std::int32_t a, std::int32_t b)
+template <typename I>
+I CheckedAdd(I a, I b)
 {
-    std::int32_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        throw EIntOverflow();
-    return sum;
+    return Checked(a, b, overflowingAdd);
 }
 
-std::int32_t CheckedSub(std::int32_t a, std::int32_t b)
+template <typename I>
+I CheckedSub(I a, I b)
 {
-    std::int32_t difference;
-    if (__builtin_sub_overflow(a, b, &difference))
-        throw EIntOverflow();
-    return difference;
+    return Checked(a, b, overflowingSub);
 }
 
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
+template <typename I>
+I CheckedMul(I a, I b)
 {
-    std::int32_t product;
-    if (__builtin_mul_overflow(a, b, &product))
-        throw EIntOverflow();
-    return product;
+    return Checked(a, b, overflowingMul);
 }
+
+template std::int32_t CheckedAdd(std::int32_t, std::int32_t);
+template std::int32_t CheckedSub(std::int32_t, std::int32_t);
+template std::int32_t CheckedMul(std::int32_t, std::int32_t);
+template std::int64_t CheckedAdd(std::int64_t, std::int64_t);
+template std::int64_t CheckedSub(std::int64_t, std::int64_t);
+template std::int64_t CheckedMul(std::int64_t, std::int64_t);
 
 template <typename E>
 std::int32_t TCheckedReal<E>::Round(E value)

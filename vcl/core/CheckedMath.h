@@ -7,10 +7,14 @@
 // evaluated in extended precision (TExtended) and rounded to double where a
 // value is held.
 
-// 32-bit signed arithmetic; a result outside the range raises EIntOverflow.
-std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
-std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
+// Signed arithmetic on 32 bits, as on pixel coordinates, or on 64, as in
+// exact fractions; a result outside the type's range raises EIntOverflow.
+template <typename I>
+I CheckedAdd(I a, I b);
+template <typename I>
+I CheckedSub(I a, I b);
+template <typename I>
+I CheckedMul(I a, I b);
 
 [[noreturn]] void RaiseInvalidOp();
 
