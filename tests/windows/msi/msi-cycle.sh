@@ -99,7 +99,7 @@ snapshot() {
   (cd "$WINEPREFIX" && find drive_c | LC_ALL=C sort) >"$work/files.$1"
   for hive in HKLM HKCU; do
     wine reg export "$hive\\Software" "$work/$hive.reg" /y
-    iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" | tr -d '\r' | awk -v hive="$hive" '
+    iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" | tr -d '\r' | awk '
       /^\[/ { key = $0; print key; next }
       { value = value $0 }
       /\\$/ { sub(/\\$/, "", value); next }
@@ -159,8 +159,9 @@ if [[ -z "$window" ]]; then
 else
   title=$(xprop -id "$window" _NET_WM_NAME)
   [[ "$title" == '_NET_WM_NAME(UTF8_STRING) = "定積分"' ]] || fail "the window's title: $title"
-  # The window's first picture.
-  sleep 2
+  # The program opens maximised, as the end-to-end tests see it; the
+  # screenshot is for the reader.
+  timeout 30 bash -c "until xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_HORZ; do sleep 0.2; done" || fail "the window is not maximised"
   import -window root "$output_dir/msi-installed.png"
   wmctrl -i -c "$window"
   timeout 20 bash -c "while xdotool search --class teisekibun.exe >/dev/null; do sleep 0.2; done" || fail "the program did not close"
@@ -178,6 +179,11 @@ for kind in files registry; do
   [[ -z "$changes" ]] || fail "the removal left $kind changed: $changes"
 done
 
+# A failed cycle leaves the prefix without the product, for the next run.
+if [[ $failures -gt 0 ]]; then
+  wine msiexec /x "{$product}" /qn
+  wine msiexec /x "{$(product_code $older_version)}" /qn
+fi
 kill "$manager"
 wineserver -k 2>/dev/null
 wineserver -w
