@@ -93,10 +93,13 @@ openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 
 # The prefix's files, and its registry's software keys, one value a line
-# under its key; Wine keeps its own settings of the session in
-# Software\Wine.
+# under its key. Wine keeps its own settings of the session in
+# Software\Wine; Windows Installer's own folder and keys, which every
+# Windows has and a new prefix gets with its first install, count only for
+# what they hold.
+installer_keys='^\[HKEY_LOCAL_MACHINE\\Software\\(Classes\\Installer|Microsoft\\Windows\\CurrentVersion\\Installer)(\\[^] ]*)?\]$'
 snapshot() {
-  (cd "$WINEPREFIX" && find drive_c | LC_ALL=C sort) >"$work/files.$1"
+  (cd "$WINEPREFIX" && find drive_c | grep -vx 'drive_c/windows/Installer' | LC_ALL=C sort) >"$work/files.$1"
   for hive in HKLM HKCU; do
     wine reg export "$hive\\Software" "$work/$hive.reg" /y
     iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" | tr -d '\r' | awk '
@@ -105,7 +108,7 @@ snapshot() {
       /\\$/ { sub(/\\$/, "", value); next }
       value != "" { print key " " value }
       { value = "" }'
-  done | grep -v '^\[HKEY_CURRENT_USER\\Software\\Wine[]\\]' | LC_ALL=C sort >"$work/registry.$1"
+  done | grep -v '^\[HKEY_CURRENT_USER\\Software\\Wine[]\\]' | grep -vE "$installer_keys" | LC_ALL=C sort >"$work/registry.$1"
 }
 added() { LC_ALL=C comm -13 "$work/$1.before" "$work/$1.$2"; }
 
