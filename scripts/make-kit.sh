@@ -4,27 +4,30 @@
 # the program's own modes, so that nothing in it can differ from what the
 # window draws.
 #
-#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html] [--site DIR]
+#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR]
 #
 # PROGRAM is the native build; --windows names the folder of the Windows
-# zip (the stripped exe and its NOTICES.txt), --page the browser's page,
+# zip (the stripped exe and its NOTICES.txt), --msi its installer
+# (teisekibun-<version>-x64.msi, make msi), --page the browser's page,
 # --site the page's folder for a web server (make site).
 # Without them the kit holds what the native program makes alone, as the
 # suite checks it. The zip, FOLDER/teisekibun-<version>-kit.zip, is written
 # whole or not at all.
 set -euo pipefail
 
-usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--page FILE.html] [--site DIR]" >&2; exit 2; }
+usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 program=$(realpath "$1")
 folder=$(realpath "$2")
 shift 2
 windows=""
+msi=""
 page=""
 site=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --windows) windows=$(realpath "$2"); shift 2 ;;
+    --msi) msi=$(realpath "$2"); shift 2 ;;
     --page) page=$(realpath "$2"); shift 2 ;;
     --site) site=$(realpath "$2"); shift 2 ;;
     *) usage ;;
@@ -63,6 +66,10 @@ windows_text /usr/share/doc/fonts-ipafont-gothic/copyright "$kit/ライセンス
 if [ -n "$windows" ]; then
   cp "$windows/teisekibun.exe" "$kit/"
   cp "$windows/NOTICES.txt" "$kit/ライセンス/NOTICES-teisekibun.exe.txt"
+fi
+# For IT staff, who install it on the PCs they manage.
+if [ -n "$msi" ]; then
+  cp "$msi" "$kit/"
 fi
 if [ -n "$page" ]; then
   cp "$page" "$kit/teisekibun.html"
