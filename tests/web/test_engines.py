@@ -487,6 +487,33 @@ class Engine(unittest.TestCase):
         self.perform(drag((left + 300, top + 300), [(5, 0)], kind="touch"))
         self.assertIsNone(self.run_js("return document.getElementById('figure-copy')"))
 
+    def test_the_pages_policy_refuses_a_script_a_picture_and_a_connection_it_does_not_name(self):
+        # Each refusal is reported to the page. (Chromium's record of
+        # requests holds the refused picture too, marked refused there.)
+        refused = self.run_js("""
+            var seen = [];
+            document.addEventListener('securitypolicyviolation', function(e) { seen.push(e.effectiveDirective); });
+            var script = document.createElement('script');
+            script.textContent = 'window.teisekibunInjected = true;';
+            document.head.appendChild(script);
+            new Image().src = 'http://teisekibun-probe.invalid/refused.png';
+            var connection = fetch('http://teisekibun-probe.invalid/refused').then(function() { return 'fetched'; },
+                                                                                  function() { return 'refused'; });
+            return connection.then(function(fetched) {
+                return new Promise(function(done) {
+                    var end = Date.now() + 5000;
+                    (function wait() {
+                        if (seen.length >= 3 || Date.now() > end) done([seen.sort(), fetched, !!window.teisekibunInjected]);
+                        else setTimeout(wait, 20);
+                    })();
+                });
+            });""")
+        self.assertEqual(refused, [["connect-src", "img-src", "script-src-elem"], "refused", False])
+        # The engines that print a refusal to the console say it is the
+        # policy's.
+        errors, _ = self.engine.take_records()
+        self.assertEqual([e for e in errors if "Content Security Policy" not in e.replace("-", " ")], [])
+
 
 class Stream(Engine):
     """The seeded stream in a browser of its own, so that what its driver
