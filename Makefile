@@ -213,6 +213,8 @@ bench-web: build
 
 # The teacher's kit, teisekibun-<version>-kit.zip: the Windows program and
 # the page beside the guide, the worksheets, the figures and the tables,
-# which the native program makes.
+# which the native program makes. ADDRESS=https://… gives the site's
+# address to the IT staff's settings in place of a stand-in.
 kit: program windows-zip site
-	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site
+	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site \
+	  $(if $(ADDRESS),--address $(ADDRESS))

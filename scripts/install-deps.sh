@@ -20,11 +20,12 @@ package=(dpkg-dev file)
 suites=(libgtest-dev libgmock-dev)
 # The suites and benchmarks, the X server the end-to-end tests drive, and
 # the judges of the package; python3 zips the teacher's kit, which the
-# suite unpacks.
+# suite unpacks; msitools reads the installer's codes for the IT staff's
+# guide, and wixl makes the installer the suite's kit holds.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl x11-utils openbox imagemagick poppler-utils
-  lintian desktop-file-utils appstream librsvg2-bin python3 unzip
+  lintian desktop-file-utils appstream librsvg2-bin python3 unzip msitools wixl
 )
 # The Windows program, cross-built with mingw-w64: the compiler in the posix
 # thread model, windres, the icon's converter and zip.

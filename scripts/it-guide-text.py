@@ -7,7 +7,7 @@ it-guide-text.py SOURCE KIT VERSION ADDRESS [MSI]
 Prints SOURCE with {{version}}, {{address}} (the site's), {{msi}} (the
 installer's name), {{product-code}} and {{upgrade-code}} (read from the
 installer in KIT with msiinfo) put in, a paragraph {{hashes}} made the
-table of KIT/SHA256SUMS.txt and a paragraph {{force-list}} the policy's
+hashes of KIT/SHA256SUMS.txt and a paragraph {{force-list}} the policy's
 value as the kit holds it.
 """
 
@@ -28,12 +28,13 @@ def hash_table(kit):
     sums = os.path.join(kit, "SHA256SUMS.txt")
     if not os.path.exists(sums):
         return "（この教材には exe も MSI もありません）\n"
-    lines = ["| ファイル | SHA-256 |", "|---|---|"]
+    # Each hash whole on a line of its own, under its file's name.
+    lines = ["```"]
     with open(sums, encoding="utf-8") as f:
         for line in f:
             digest, name = line.rstrip("\n").split("  ", 1)
-            lines.append("| %s | `%s` |" % (name, digest))
-    return "\n".join(lines) + "\n"
+            lines += [name, "  " + digest]
+    return "\n".join(lines + ["```"]) + "\n"
 
 
 def force_list(kit):

@@ -108,6 +108,15 @@ class Site(unittest.TestCase):
                     "var c = document.querySelector('canvas.image'), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
                     "var dark = 0; for (var i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 100) ++dark; return dark"),
                     1000, "the figure is drawn")
+        # What the page keeps in the browser is the worker's copy of the
+        # site, and nothing else.
+        kept = self.browser.driver.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            var databases = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
+            Promise.all([caches.keys(), databases]).then(function(found) {
+                done([document.cookie, localStorage.length, sessionStorage.length, found[0].length, found[1].length]);
+            });""")
+        self.assertEqual(kept, ["", 0, 0, 1, 0], "cookies, local and session storage, caches, databases")
         self.browser.screenshot(os.path.join(SHOTS, "site-offline.png"))
         console, _ = self.browser.collect_logs()
         self.assertEqual([c["message"] for c in console if c["level"] == "SEVERE"], [])
