@@ -64,6 +64,9 @@ def main():
     with open(path, encoding="utf-8") as f:
         page = META.sub("", f.read(), count=1)
     if page.count(CHARSET) != 1:
+        # Gone, so that the next build links it again rather than keeping
+        # a page without its policy.
+        os.remove(path)
         sys.exit("%s: no single %s" % (path, CHARSET.strip()))
     meta = '<meta http-equiv="Content-Security-Policy" content="%s">\n' % policy(page, site)
     page = page.replace(CHARSET, CHARSET + meta, 1)
