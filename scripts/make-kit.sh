@@ -90,10 +90,16 @@ if [ -s "$work/SHA256SUMS.txt" ]; then
 fi
 
 # For the IT staff: the settings that put the site on the pupils' devices,
-# with the home screen's icon as the site has it, and their guide.
-rsvg-convert -w 180 -h 180 -o "$work/icon-180.png" "$source_dir/data/icons/teisekibun.svg"
+# with the home screen's icon as the site has it (rendered as the site
+# renders it, when there is no site), and their guide.
+icon="$work/icon-180.png"
+if [ -n "$site" ]; then
+  icon="$site/icon-180.png"
+else
+  rsvg-convert -w 180 -h 180 -o "$icon" "$source_dir/data/icons/teisekibun.svg"
+fi
 /usr/bin/python3 "$source_dir/scripts/kit-policies.py" "$address" "$source_dir/vcl/platform/web/site/manifest.webmanifest" \
-  "$work/icon-180.png" "$kit/管理用設定"
+  "$icon" "$kit/管理用設定"
 /usr/bin/python3 "$source_dir/scripts/it-guide-text.py" "$source_dir/kit/it-guide.md" "$kit" "$version" "$address" \
   ${msi:+"$(basename "$msi")"} >"$work/it-guide.md"
 run --guide "$kit/情報担当者向けの手引き.pdf" --source "$work/it-guide.md"
