@@ -16,7 +16,7 @@ CMAKE_BUILD = $(NICE) env -u MAKEFLAGS -u MFLAGS cmake --build
 
 .PHONY: all deps test-deps suite-deps package-deps configure program build run test suite stress bench screenshots package install uninstall clean
 .PHONY: soft-configure soft-build soft-suite test-soft asan-configure asan-build asan-suite test-asan
-.PHONY: windows-deps windows windows-zip windows-configure windows-build windows-suite test-windows
+.PHONY: windows-deps windows windows-zip msi windows-configure windows-build windows-suite test-windows
 .PHONY: web-deps web site web-configure web-build web-suite test-web bench-web kit
 
 all: build
@@ -153,6 +153,13 @@ windows-zip: windows
 	@cp $(WINDOWS_BUILD)/teisekibun-*-windows-x64.zip .
 	@echo "made $$(cd $(WINDOWS_BUILD) && ls teisekibun-*-windows-x64.zip)"
 
+# The installer for the PCs that IT staff manage: the zip's exe, per
+# machine, with a Start-menu shortcut and a major upgrade.
+msi: windows
+	@cmake --build $(WINDOWS_BUILD) --target windows_msi
+	@cp $(WINDOWS_BUILD)/teisekibun-*-x64.msi .
+	@echo "made $$(cd $(WINDOWS_BUILD) && ls teisekibun-*-x64.msi)"
+
 # The Windows build's suites under Wine, and the program under Wine held
 # against the normal build's pictures.
 test-windows: windows-suite
@@ -173,7 +180,7 @@ uninstall:
 	@bash scripts/uninstall-prefix.sh $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip teisekibun-*-kit.zip
+	rm -rf $(BUILD) $(ASAN_BUILD) $(SOFT_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) teisekibun_*.deb teisekibun-*-windows-x64.zip teisekibun-*-x64.msi teisekibun-*-kit.zip
 
 # The browser: the program as one HTML file that works offline. A new tree
 # leaves the tests out, and one that has them keeps them.
@@ -211,10 +218,13 @@ bench-web: build
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target teisekibun web_bench
 	@/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD) $(BUILD)/bench/figure_bench
 
-# The teacher's kit, teisekibun-<version>-kit.zip: the Windows program and
-# the page beside the guide, the worksheets, the figures and the tables,
-# which the native program makes. ADDRESS=https://… gives the site's
-# address to the IT staff's settings in place of a stand-in.
-kit: program windows-zip site
-	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site \
+# The teacher's kit, teisekibun-<version>-kit.zip: the Windows program, its
+# installer and the page beside the guide, the worksheets, the figures and
+# the tables, which the native program makes. ADDRESS=https://… gives the
+# site's address to the IT staff's settings in place of a stand-in.
+# The version is the program's, read once it is built.
+KIT_VERSION = $(shell $(BUILD)/app/teisekibun --version | awk '{print $$2}')
+kit: program windows-zip msi site
+	@bash scripts/make-kit.sh $(BUILD)/app/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip \
+	  --msi $(WINDOWS_BUILD)/teisekibun-$(KIT_VERSION)-x64.msi --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site \
 	  $(if $(ADDRESS),--address $(ADDRESS))

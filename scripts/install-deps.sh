@@ -28,11 +28,13 @@ test=(
   lintian desktop-file-utils appstream librsvg2-bin python3 unzip msitools wixl
 )
 # The Windows program, cross-built with mingw-w64: the compiler in the posix
-# thread model, windres, the icon's converter and zip.
-windows=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 imagemagick zip)
-# Its suites and the program under Wine; GoogleTest is built from the
-# sources in libgtest-dev, and the IPA fonts stand in for the Windows faces.
-windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool x11-utils fonts-ipafont-gothic fonts-ipafont-mincho)
+# thread model, windres, the icon's converter and zip; its installer, made
+# by wixl and msitools' msibuild (whose msiinfo the tests read it with).
+windows=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 imagemagick zip wixl msitools)
+# Its suites and the program under Wine, and the installer under Wine's
+# msiexec; GoogleTest is built from the sources in libgtest-dev, and the IPA
+# fonts stand in for the Windows faces.
+windows_test=(wine wine64 libgtest-dev xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho)
 
 # The page: emscripten (its system libraries come with it) and fonttools
 # with brotli for the faces' woff2 subsets, rsvg-convert for the site's

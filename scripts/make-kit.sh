@@ -4,19 +4,20 @@
 # the program's own modes, so that nothing in it can differ from what the
 # window draws.
 #
-#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE] [--page FILE.html] [--site DIR] [--address URL]
+#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR] [--address URL]
 #
 # PROGRAM is the native build; --windows names the folder of the Windows
-# zip (the stripped exe and its NOTICES.txt), --msi the Windows installer,
-# --page the browser's page, --site the page's folder for a web server
-# (make site), --address the site's address that the IT staff's settings
-# give (by default a stand-in that they replace).
+# zip (the stripped exe and its NOTICES.txt), --msi its installer
+# (teisekibun-<version>-x64.msi, make msi), --page the browser's page,
+# --site the page's folder for a web server (make site), --address the
+# site's address that the IT staff's settings give (by default a stand-in
+# that they replace).
 # Without them the kit holds what the native program makes alone, as the
 # suite checks it. The zip, FOLDER/teisekibun-<version>-kit.zip, is written
 # whole or not at all.
 set -euo pipefail
 
-usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE] [--page FILE.html] [--site DIR] [--address URL]" >&2; exit 2; }
+usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR] [--address URL]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 program=$(realpath "$1")
 folder=$(realpath "$2")
@@ -70,15 +71,16 @@ if [ -n "$windows" ]; then
   cp "$windows/teisekibun.exe" "$kit/"
   cp "$windows/NOTICES.txt" "$kit/ライセンス/NOTICES-teisekibun.exe.txt"
 fi
+# For IT staff, who install it on the PCs they manage.
+if [ -n "$msi" ]; then
+  cp "$msi" "$kit/"
+fi
 if [ -n "$page" ]; then
   cp "$page" "$kit/teisekibun.html"
 fi
 # What a school puts on its web server for the iPads, as it is.
 if [ -n "$site" ]; then
   cp -r "$site" "$kit/ウェブサーバー用"
-fi
-if [ -n "$msi" ]; then
-  cp "$msi" "$kit/"
 fi
 # The programs are not signed: their hashes let the IT staff check a copy
 # and write their application control's rules.
