@@ -2,9 +2,10 @@
 webkit), as a pupil's tablet or Chromebook and a teacher use it: the
 figures against the native build's, the keys, the Ctrl-drag and a finger,
 the turn of a tablet, the print, the browser's own shortcuts and menu, the
-message box with and without the browser's modal dialog, and a shorter run
+message box with and without the browser's modal dialog, a shorter run
 of the seeded stream of input (TEISEKIBUN_ENGINE_EVENTS long, 300 unless
-given); after each test no request has left the page and the console shows
+given) and the page's own policy refusing what it does not name; after
+each test no request has left the page and the console shows
 no error.
 
 One browser serves all but the stream, which has one of its own."""
