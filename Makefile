@@ -220,9 +220,11 @@ bench-web: build
 
 # The teacher's kit, teisekibun-<version>-kit.zip: the Windows program, its
 # installer and the page beside the guide, the worksheets, the figures and
-# the tables, which the native program makes.
+# the tables, which the native program makes. ADDRESS=https://… gives the
+# site's address to the IT staff's settings in place of a stand-in.
 # The version is the program's, read once it is built.
 KIT_VERSION = $(shell $(BUILD)/start/teisekibun --version | awk '{print $$2}')
 kit: program windows-zip msi site
 	@bash scripts/make-kit.sh $(BUILD)/start/teisekibun . --windows $(WINDOWS_BUILD)/packaging/windows/zip \
-	  --msi $(WINDOWS_BUILD)/teisekibun-$(KIT_VERSION)-x64.msi --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site
+	  --msi $(WINDOWS_BUILD)/teisekibun-$(KIT_VERSION)-x64.msi --page $(WEB_BUILD)/teisekibun.html --site $(WEB_BUILD)/site \
+	  $(if $(ADDRESS),--address $(ADDRESS))

@@ -16,8 +16,9 @@ set(site_sources ${PROJECT_SOURCE_DIR}/vcl/platform/web/site)
 set(site ${CMAKE_BINARY_DIR}/site)
 add_custom_command(OUTPUT ${site}/index.html ${site}/service-worker.js ${site}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:teisekibun> -DICON=${PROJECT_SOURCE_DIR}/data/icons/teisekibun.svg
-    -DHERE=${site_sources} -DOUT=${site} -P ${site_sources}/WebSite.cmake
+    -DHERE=${site_sources} -DPOLICY=${PROJECT_SOURCE_DIR}/scripts/page-policy.py -DOUT=${site} -P ${site_sources}/WebSite.cmake
   DEPENDS teisekibun ${site_sources}/WebSite.cmake ${site_sources}/head.html ${site_sources}/service-worker.js
+    ${PROJECT_SOURCE_DIR}/scripts/page-policy.py
     ${site_sources}/manifest.webmanifest ${PROJECT_SOURCE_DIR}/data/icons/teisekibun.svg
   COMMENT "Making the site in ${site}")
 if(TEISEKIBUN_TESTS)

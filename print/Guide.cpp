@@ -147,6 +147,13 @@ void DrawPages(TPdfFile& pdf, QTextDocument& document)
     const int footer = PageDotsPerInch / 3;
     document.documentLayout()->setPaintDevice(&pdf.Writer());
     document.setDocumentMargin(0);
+    // A sixteenth of an inch (in 96-dpi pixels, as the layout counts) at
+    // the top and bottom of every page: the glyphs of a page's first line
+    // reach above the line, and would show at the foot of the page before.
+    QTextFrameFormat pageMargins = document.rootFrame()->frameFormat();
+    pageMargins.setTopMargin(96 / 16);
+    pageMargins.setBottomMargin(96 / 16);
+    document.rootFrame()->setFrameFormat(pageMargins);
     document.setPageSize(QSizeF(page.width(), page.height() - footer));
     const int pageHeight = page.height() - footer;
     QPainter& painter = pdf.Painter();

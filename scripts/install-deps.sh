@@ -21,12 +21,13 @@ suites=(libgtest-dev libgmock-dev)
 # The suites and benchmarks, the X server the end-to-end tests drive, and
 # the judges of the package; python3 zips the teacher's kit, which the
 # suite unpacks; at-spi with its buses and Python bindings reads the
-# program as Orca does.
+# program as Orca does; msitools reads the installer's codes for the IT
+# staff's guide, and wixl makes the installer the suite's kit holds.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl x11-utils openbox imagemagick poppler-utils
   lintian desktop-file-utils appstream librsvg2-bin python3 unzip
-  at-spi2-core dbus-daemon python3-pyatspi
+  at-spi2-core dbus-daemon python3-pyatspi msitools wixl
 )
 # The Windows program, cross-built with mingw-w64: the compiler in the posix
 # thread model, windres, the icon's converter and zip; its installer, made

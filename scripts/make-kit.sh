@@ -4,18 +4,20 @@
 # the program's own modes, so that nothing in it can differ from what the
 # window draws.
 #
-#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR]
+#   make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR] [--address URL]
 #
 # PROGRAM is the native build; --windows names the folder of the Windows
 # zip (the stripped exe and its NOTICES.txt), --msi its installer
 # (teisekibun-<version>-x64.msi, make msi), --page the browser's page,
-# --site the page's folder for a web server (make site).
+# --site the page's folder for a web server (make site), --address the
+# site's address that the IT staff's settings give (by default a stand-in
+# that they replace).
 # Without them the kit holds what the native program makes alone, as the
 # suite checks it. The zip, FOLDER/teisekibun-<version>-kit.zip, is written
 # whole or not at all.
 set -euo pipefail
 
-usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR]" >&2; exit 2; }
+usage() { echo "usage: make-kit.sh PROGRAM FOLDER [--windows DIR] [--msi FILE.msi] [--page FILE.html] [--site DIR] [--address URL]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 program=$(realpath "$1")
 folder=$(realpath "$2")
@@ -24,10 +26,12 @@ windows=""
 msi=""
 page=""
 site=""
+address="https://school.example/teisekibun/"
 while [ $# -gt 0 ]; do
   case "$1" in
     --windows) windows=$(realpath "$2"); shift 2 ;;
     --msi) msi=$(realpath "$2"); shift 2 ;;
+    --address) address="$2"; shift 2 ;;
     --page) page=$(realpath "$2"); shift 2 ;;
     --site) site=$(realpath "$2"); shift 2 ;;
     *) usage ;;
@@ -41,7 +45,7 @@ output="$folder/$name.zip"
 work=$(mktemp -d "$folder/.kit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 kit="$work/$name"
-mkdir -p "$kit/表" "$kit/ライセンス"
+mkdir -p "$kit/表" "$kit/ライセンス" "$kit/管理用設定"
 
 # Text a Windows editor shows as it is: UTF-8 with a byte-order mark, CRLF.
 windows_text() {
@@ -78,6 +82,29 @@ fi
 if [ -n "$site" ]; then
   cp -r "$site" "$kit/ウェブサーバー用"
 fi
+# The programs are not signed: their hashes let the IT staff check a copy
+# and write their application control's rules.
+(cd "$kit" && for file in teisekibun.exe ${msi:+"$(basename "$msi")"}; do
+  if [ -f "$file" ]; then sha256sum -- "$file"; fi
+done) >"$work/SHA256SUMS.txt"
+if [ -s "$work/SHA256SUMS.txt" ]; then
+  mv "$work/SHA256SUMS.txt" "$kit/"
+fi
+
+# For the IT staff: the settings that put the site on the pupils' devices,
+# with the home screen's icon as the site has it (rendered as the site
+# renders it, when there is no site), and their guide.
+icon="$work/icon-180.png"
+if [ -n "$site" ]; then
+  icon="$site/icon-180.png"
+else
+  rsvg-convert -w 180 -h 180 -o "$icon" "$source_dir/data/icons/teisekibun.svg"
+fi
+/usr/bin/python3 "$source_dir/scripts/kit-policies.py" "$address" "$source_dir/vcl/platform/web/site/manifest.webmanifest" \
+  "$icon" "$kit/管理用設定"
+/usr/bin/python3 "$source_dir/scripts/it-guide-text.py" "$source_dir/kit/it-guide.md" "$kit" "$version" "$address" \
+  ${msi:+"$(basename "$msi")"} >"$work/it-guide.md"
+run --guide "$kit/情報担当者向けの手引き.pdf" --source "$work/it-guide.md"
 
 # Python's zipfile marks the Japanese names as UTF-8, which Windows'
 # Explorer and macOS read; Info-ZIP's zip leaves that mark off.

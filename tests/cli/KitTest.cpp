@@ -1,17 +1,25 @@
 // The teacher's kit as scripts/make-kit.sh makes it from the native program
-// alone (make kit adds the Windows program and the page), unpacked and read
-// back with the tools a teacher's files meet: unzip, poppler-utils' PDF
-// tools, and the program's own modes to hold them against.
+// and stand-ins for the Windows program and its installer (make kit adds
+// the real ones and the page), unpacked and read back with the tools a
+// teacher's and the IT staff's files meet: unzip, poppler-utils' PDF tools,
+// msitools, Python's plistlib, and the program's own modes to hold them
+// against.
 #include "tests/cli/HandWorkedNumbers.h"
 #include "tests/cli/ProgramRun.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QImage>
 #include <QProcess>
+#include <QUrl>
+#include <QUuid>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,7 +55,21 @@ QByteArray Bytes(const QString& path)
 // What the kit is made from: when none is newer than the kit, the kit of
 // an earlier test stands.
 const char* const kitInputs[] = {TEISEKIBUN_BINARY, TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_SOURCE_DIR "/kit/guide.md",
-    TEISEKIBUN_SOURCE_DIR "/kit/readme.txt", TEISEKIBUN_SOURCE_DIR "/LICENSE"};
+    TEISEKIBUN_SOURCE_DIR "/kit/readme.txt", TEISEKIBUN_SOURCE_DIR "/LICENSE", TEISEKIBUN_SOURCE_DIR "/kit/it-guide.md",
+    TEISEKIBUN_SOURCE_DIR "/scripts/it-guide-text.py", TEISEKIBUN_SOURCE_DIR "/scripts/kit-policies.py",
+    TEISEKIBUN_SOURCE_DIR "/vcl/platform/web/site/manifest.webmanifest"};
+
+const QString msiName = "teisekibun-" TEISEKIBUN_VERSION "-x64.msi";
+// The stand-in installer's codes, which the IT staff's guide must give.
+const QString productCode = "{0D3C1F36-3A4E-4C7B-9E55-6F1D2C7A9B10}";
+const QString upgradeCode = "{6B1E0F2A-7C55-4B8E-A3D1-2E9F4C6B8A71}";
+
+// The site's manifest, as make site copies it.
+QJsonObject SiteManifest()
+{
+    QFile file(TEISEKIBUN_SOURCE_DIR "/vcl/platform/web/site/manifest.webmanifest");
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
 
 // The kit made and unpacked in a folder of the build tree that the suite's
 // processes share, under a lock, and made again once anything it is made
@@ -82,20 +104,51 @@ protected:
 
     static bool MakeKit()
     {
-        for (const char* tool : {"unzip", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
+        for (const char* tool : {"unzip", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages", "wixl", "msiinfo", "rsvg-convert"})
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
                 made = QString(tool) + " is missing";
                 return false;
             }
         QDir(Folder("unpacked")).removeRecursively();
         QFile::remove(Folder(kitName + ".zip"));
+        if (!MakeStandIns())
+            return false;
         int status = 0;
-        made = Tool("bash", {TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_BINARY, TEISEKIBUN_KIT_FOLDER}, &status);
+        made = Tool("bash", {TEISEKIBUN_SOURCE_DIR "/scripts/make-kit.sh", TEISEKIBUN_BINARY, TEISEKIBUN_KIT_FOLDER, "--windows",
+                                Folder("windows"), "--msi", Folder("windows/" + msiName)},
+            &status);
         if (status != 0 || !made.contains("made " + kitName + ".zip"))
             return false;
         const QString unpacked = Tool("unzip", {"-q", Folder(kitName + ".zip"), "-d", Folder("unpacked")}, &status);
         if (status != 0)
             made += unpacked;
+        return status == 0;
+    }
+
+    // Files in place of the Windows build's, whose bytes the kit's hashes
+    // must follow: an exe of a few bytes, and a real, empty installer with
+    // the codes above.
+    static bool MakeStandIns()
+    {
+        QDir().mkpath(Folder("windows"));
+        const std::pair<QString, QByteArray> files[] = {
+            {"teisekibun.exe", "MZ: a stand-in for the Windows program"},
+            {"NOTICES.txt", "the run-times' notices"},
+            {"installer.wxs", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">\n"
+                              "<Product Id=\"" + productCode.toUtf8() + "\" Name=\"stand-in\" Version=\"" TEISEKIBUN_VERSION
+                              "\" Manufacturer=\"tests\" UpgradeCode=\"" + upgradeCode.toUtf8() + "\" Language=\"1033\">\n"
+                              "<Package InstallerVersion=\"200\" Compressed=\"yes\"/><Directory Id=\"TARGETDIR\" Name=\"SourceDir\"/>"
+                              "<Feature Id=\"Main\" Level=\"1\"/></Product></Wix>\n"},
+        };
+        for (const auto& [name, bytes] : files) {
+            QFile file(Folder("windows/" + name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                made = "cannot write " + file.fileName();
+                return false;
+            }
+        }
+        int status = 0;
+        made = Tool("wixl", {"-o", Folder("windows/" + msiName), Folder("windows/installer.wxs")}, &status);
         return status == 0;
     }
 
@@ -128,7 +181,7 @@ protected:
 bool Kit::ready = false;
 QString Kit::made;
 
-const char* const pdfs[] = {"指導の手引き.pdf", "ワークシート.pdf", "ワークシート（白黒印刷用）.pdf", "解答.pdf"};
+const char* const pdfs[] = {"指導の手引き.pdf", "情報担当者向けの手引き.pdf", "ワークシート.pdf", "ワークシート（白黒印刷用）.pdf", "解答.pdf"};
 
 TEST_F(Kit, HoldsEveryFileInOneFolderUnderJapaneseNames)
 {
@@ -139,7 +192,8 @@ TEST_F(Kit, HoldsEveryFileInOneFolderUnderJapaneseNames)
         files << QDir(InKit("")).relativeFilePath(walk.next());
     files.sort();
     QStringList expected{"はじめにお読みください.txt", "ライセンス/IPAフォント.txt", "ライセンス/LICENSE.txt", "表/短冊7本の値.csv",
-        "表/短冊の面積の和.csv"};
+        "表/短冊の面積の和.csv", "teisekibun.exe", msiName, "ライセンス/NOTICES-teisekibun.exe.txt", "SHA256SUMS.txt",
+        "管理用設定/WebAppInstallForceList.json", "管理用設定/定積分.mobileconfig"};
     for (const char* pdf : pdfs)
         expected << pdf;
     for (const char* kind : {"図（スライド用）/", "図（文書用）/"})
@@ -154,7 +208,8 @@ TEST_F(Kit, HoldsEveryFileInOneFolderUnderJapaneseNames)
     EXPECT_TRUE(readMe.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(readMe.count("\r\n"), readMe.count('\n'));
     const QString text = QString::fromUtf8(readMe);
-    for (const char* expectedText : {"定積分 " TEISEKIBUN_VERSION, "指導の手引き.pdf", "iPad", "詳細情報", "teacher's kit"})
+    for (const char* expectedText : {"定積分 " TEISEKIBUN_VERSION, "指導の手引き.pdf", "情報担当者向けの手引き.pdf", "teisekibun-" TEISEKIBUN_VERSION "-x64.msi",
+             "iPad", "詳細情報", "teacher's kit"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expectedText))) << expectedText;
     EXPECT_FALSE(text.contains("@VERSION@"));
 }
@@ -163,18 +218,22 @@ TEST_F(Kit, EveryPdfIsA4AndItsJapaneseIsText)
 {
     const std::map<QString, std::vector<const char*>> expected{
         {"指導の手引き.pdf", {"指導の手引き", "区分求積法", "短冊", "原始関数", "定積分", "SmartScreen", "ウェブアドレス", "ホーム画面に追加",
-                                "Ctrlキーを押しながらドラッグ", "1本指でドラッグ", "n=255", "0.00650989"}},
+                                "Ctrlキーを押しながらドラッグ", "1本指でドラッグ", "n=255", "0.00650989", "情報担当者向けの手引き.pdf"}},
         {"ワークシート.pdf", {"ワークシート", "組", "番号", "氏名", "a＝1、b＝4.5", "Δx＝(b−a)／n", "問1", "問8"}},
         {"ワークシート（白黒印刷用）.pdf", {"ワークシート", "組", "番号", "氏名", "a＝1、b＝4.5", "Δx＝(b−a)／n", "問1", "問8"}},
         {"解答.pdf", {"解答", "a＝1、b＝4.5", "問1", "問8"}},
+        {"情報担当者向けの手引き.pdf", {"情報担当者向けの手引き", "msiexec/iteisekibun-" TEISEKIBUN_VERSION "-x64.msi/qn", "基幹業務アプリ",
+                                         "ソフトウェアインストール", "割り当て", "Google管理コンソール", "強制インストール",
+                                         "WebAppInstallForceList", "Webクリップ", "ホーム画面に追加", "AppLocker", "WDAC",
+                                         "教育情報セキュリティポリシーに関するガイドライン", "windows_imports", "web_site"}},
     };
     for (const auto& [pdf, texts] : expected) {
         SCOPED_TRACE(pdf.toStdString());
         const QString info = Tool("pdfinfo", {InKit(pdf)});
         EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+59[56](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-        // The guide's length follows its text, a few pages; each sheet is two.
-        if (pdf.startsWith(QString::fromUtf8("指導"))) {
+        // A guide's length follows its text, a few pages; each sheet is two.
+        if (pdf.endsWith(QString::fromUtf8("手引き.pdf"))) {
             EXPECT_GE(pages, 2);
             EXPECT_LE(pages, 8);
         } else {
@@ -407,6 +466,99 @@ TEST_F(Kit, EachPngIsTheExportOfItsSize)
             EXPECT_EQ(inKit.convertToFormat(QImage::Format_RGB32), QImage(fresh + "/" + name).convertToFormat(QImage::Format_RGB32));
         }
     }
+}
+
+// SHA256SUMS.txt as sha256sum reads it: each line a hash, two spaces, a
+// file's name.
+std::map<QString, QString> Sums(const QByteArray& text)
+{
+    std::map<QString, QString> sums;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch match = QRegularExpression("^([0-9a-f]{64})  (\\S+)$").match(QString::fromUtf8(line));
+        EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+        sums[match.captured(2)] = match.captured(1);
+    }
+    return sums;
+}
+
+TEST_F(Kit, TheItGuideGivesTheHashesOfTheExeAndTheMsiAsSha256SumsHasThemAndTheMsisCodes)
+{
+    const std::map<QString, QString> sums = Sums(Bytes(InKit("SHA256SUMS.txt")));
+    std::map<QString, QString> files;
+    for (const QString& name : {QString("teisekibun.exe"), msiName})
+        files[name] = QCryptographicHash::hash(Bytes(InKit(name)), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(sums, files);
+    const QString guide = PdfText("情報担当者向けの手引き.pdf").remove('\n');
+    for (const auto& [name, hash] : files)
+        EXPECT_TRUE(guide.contains(name + hash)) << name.toStdString() << " " << hash.toStdString();
+    for (const QString& line : {"msiexec/x" + productCode + "/qn", QString::fromUtf8("製品コード（ProductCode）") + productCode,
+             QString::fromUtf8("アップグレードコード（UpgradeCode）") + upgradeCode})
+        EXPECT_TRUE(guide.contains(line)) << line.toStdString();
+}
+
+// The value of Chrome's and Edge's WebAppInstallForceList as their
+// documentation gives it: a list of apps, each an object with a url and
+// only the members the policy knows, of their types.
+TEST_F(Kit, TheWebAppPolicyHasTheDocumentedShapeAndTheSitesNameAndAddress)
+{
+    QJsonParseError error;
+    const QJsonDocument policy = QJsonDocument::fromJson(Bytes(InKit("管理用設定/WebAppInstallForceList.json")), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(policy.isArray());
+    ASSERT_EQ(policy.array().size(), 1);
+    const QJsonObject app = policy.array()[0].toObject();
+    const QStringList known{"url", "default_launch_container", "create_desktop_shortcut", "fallback_app_name", "custom_name",
+        "custom_icon", "install_as_shortcut", "uninstall_and_replace"};
+    for (const QString& key : app.keys())
+        EXPECT_TRUE(known.contains(key)) << key.toStdString();
+    const QUrl address(app["url"].toString());
+    EXPECT_TRUE(address.isValid() && address.scheme() == "https") << app["url"].toString().toStdString();
+    const QJsonObject manifest = SiteManifest();
+    // The policy's address is the page the manifest starts at.
+    EXPECT_EQ(address.resolved(QUrl(manifest["start_url"].toString())), address);
+    EXPECT_EQ(app["default_launch_container"], QJsonValue("window"));
+    EXPECT_TRUE(app["create_desktop_shortcut"].isBool());
+    EXPECT_EQ(app["fallback_app_name"], manifest["name"]);
+    EXPECT_EQ(manifest["name"], QJsonValue(QString::fromUtf8("定積分")));
+    for (const char* absent : {"custom_name", "custom_icon", "install_as_shortcut", "uninstall_and_replace"})
+        EXPECT_FALSE(app.contains(absent)) << absent << ": the manifest names the app and its icon";
+
+    // The guide gives the same value.
+    const QString guide = PdfText("情報担当者向けの手引き.pdf").remove('\n');
+    EXPECT_TRUE(guide.contains("\"url\":\"" + address.toString() + "\"")) << guide.toStdString();
+    EXPECT_TRUE(guide.contains("\"default_launch_container\":\"window\""));
+}
+
+// The Web Clip profile for an iPad's MDM, read back with Python's
+// plistlib, as JSON with the icon's bytes in base64.
+TEST_F(Kit, TheWebClipProfileOpensTheSameAddressFullScreenUnderTheSitesNameAndIcon)
+{
+    int status = 0;
+    const QString json = Tool("/usr/bin/python3", {"-c",
+        "import base64, json, plistlib, sys\n"
+        "print(json.dumps(plistlib.load(open(sys.argv[1], 'rb')), default=lambda b: base64.b64encode(b).decode()))",
+        InKit("管理用設定/定積分.mobileconfig")}, &status);
+    ASSERT_EQ(status, 0) << json.toStdString();
+    const QJsonObject profile = QJsonDocument::fromJson(json.toUtf8()).object();
+    EXPECT_EQ(profile["PayloadType"], QJsonValue("Configuration"));
+    EXPECT_EQ(profile["PayloadVersion"], QJsonValue(1));
+    EXPECT_FALSE(QUuid::fromString(profile["PayloadUUID"].toString()).isNull());
+    ASSERT_EQ(profile["PayloadContent"].toArray().size(), 1);
+    const QJsonObject clip = profile["PayloadContent"].toArray()[0].toObject();
+    EXPECT_EQ(clip["PayloadType"], QJsonValue("com.apple.webClip.managed"));
+    EXPECT_FALSE(QUuid::fromString(clip["PayloadUUID"].toString()).isNull());
+    EXPECT_NE(clip["PayloadUUID"], profile["PayloadUUID"]);
+    EXPECT_FALSE(clip["PayloadIdentifier"].toString().isEmpty());
+    const QJsonArray apps = QJsonDocument::fromJson(Bytes(InKit("管理用設定/WebAppInstallForceList.json"))).array();
+    EXPECT_EQ(clip["URL"], apps[0].toObject()["url"]);
+    EXPECT_EQ(clip["Label"], SiteManifest()["name"]);
+    EXPECT_EQ(clip["FullScreen"], QJsonValue(true));
+    EXPECT_TRUE(clip["IsRemovable"].isBool());
+    EXPECT_EQ(clip["Precomposed"], QJsonValue(true));
+    const QImage icon = QImage::fromData(QByteArray::fromBase64(clip["Icon"].toString().toLatin1()), "PNG");
+    EXPECT_EQ(icon.size(), QSize(180, 180));
 }
 
 TEST(Guide, UnreadableTextExitsOneAndWritesNothing)

@@ -2,9 +2,10 @@
 webkit), as a pupil's tablet or Chromebook and a teacher use it: the
 figures against the native build's, the keys, the Ctrl-drag and a finger,
 the turn of a tablet, the print, the browser's own shortcuts and menu, the
-message box with and without the browser's modal dialog, and a shorter run
+message box with and without the browser's modal dialog, a shorter run
 of the seeded stream of input (TEISEKIBUN_ENGINE_EVENTS long, 300 unless
-given); after each test no request has left the page and the console shows
+given) and the page's own policy refusing what it does not name; after
+each test no request has left the page and the console shows
 no error.
 
 One browser serves all but the stream, which has one of its own."""
@@ -486,6 +487,33 @@ class Engine(unittest.TestCase):
         self.engine.release()
         self.perform(drag((left + 300, top + 300), [(5, 0)], kind="touch"))
         self.assertIsNone(self.run_js("return document.getElementById('figure-copy')"))
+
+    def test_the_pages_policy_refuses_a_script_a_picture_and_a_connection_it_does_not_name(self):
+        # Each refusal is reported to the page. (Chromium's record of
+        # requests holds the refused picture too, marked refused there.)
+        refused = self.run_js("""
+            var seen = [];
+            document.addEventListener('securitypolicyviolation', function(e) { seen.push(e.effectiveDirective); });
+            var script = document.createElement('script');
+            script.textContent = 'window.teisekibunInjected = true;';
+            document.head.appendChild(script);
+            new Image().src = 'http://teisekibun-probe.invalid/refused.png';
+            var connection = fetch('http://teisekibun-probe.invalid/refused').then(function() { return 'fetched'; },
+                                                                                  function() { return 'refused'; });
+            return connection.then(function(fetched) {
+                return new Promise(function(done) {
+                    var end = Date.now() + 5000;
+                    (function wait() {
+                        if (seen.length >= 3 || Date.now() > end) done([seen.sort(), fetched, !!window.teisekibunInjected]);
+                        else setTimeout(wait, 20);
+                    })();
+                });
+            });""")
+        self.assertEqual(refused, [["connect-src", "img-src", "script-src-elem"], "refused", False])
+        # The engines that print a refusal to the console say it is the
+        # policy's.
+        errors, _ = self.engine.take_records()
+        self.assertEqual([e for e in errors if "Content Security Policy" not in e.replace("-", " ")], [])
 
 
 class Stream(Engine):

@@ -1,4 +1,4 @@
-# cmake -DPAGE=teisekibun.html -DICON=icon.svg -DHERE=site -DOUT=folder -P WebSite.cmake
+# cmake -DPAGE=teisekibun.html -DICON=icon.svg -DHERE=site -DPOLICY=page-policy.py -DOUT=folder -P WebSite.cmake
 # The folder for a static web host: the page as index.html with its web
 # app manifest and service worker, and the icon as the home screens want
 # it. Each file is written to a temporary name and renamed when whole.
@@ -15,6 +15,8 @@ endif()
 string(SUBSTRING "${page}" 0 ${at} before)
 string(SUBSTRING "${page}" ${at} -1 after)
 file(WRITE ${OUT}/index.html.tmp "${before}${head}${after}")
+# The head brings a script of its own, the worker and the manifest.
+execute_process(COMMAND /usr/bin/python3 ${POLICY} ${OUT}/index.html.tmp --site COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${OUT}/index.html.tmp ${OUT}/index.html)
 
 file(SHA256 ${OUT}/index.html PAGE_HASH)

@@ -5,8 +5,12 @@
 const CACHE = 'teisekibun-@PAGE_HASH@';
 const FILES = ['./', 'index.html', 'manifest.webmanifest', 'icon.svg', 'icon-180.png', 'icon-192.png', 'icon-512.png'];
 
+// From the host itself, past the browser's HTTP cache: a host that lets
+// browsers keep its files an hour would otherwise hand the new worker the
+// old page.
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const fresh = FILES.map(file => new Request(file, {cache: 'reload'}));
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
