@@ -20,6 +20,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr double bodyPoints = 10.5;
 // printed Japanese text.
 const char* const bodyFace = "ＭＳ Ｐ明朝";
 const char* const headingFace = "ＭＳ Ｐゴシック";
+// Commands and codes in the fixed-pitch Gothic, whose Latin letters are as
+// wide as a half-width cell, in place of the system's monospace.
+const char* const codeFace = "ＭＳ ゴシック";
 
 QString ReadText(const QString& path)
 {
@@ -103,6 +108,28 @@ void SetTableFormats(QTextDocument& document)
         format.setCellSpacing(0);
         format.setCellPadding(4);
         table->setFormat(format);
+    }
+}
+
+// Code spans and blocks, which the Markdown gives the system's monospace,
+// in the code's face.
+void SetCodeFace(QTextDocument& document)
+{
+    std::vector<std::pair<int, int>> code;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const bool fenced = block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fenced || fragment.fragment().charFormat().fontFixedPitch())
+                code.emplace_back(fragment.fragment().position(), fragment.fragment().length());
+    }
+    QTextCharFormat face;
+    face.setFontFamilies({QString::fromUtf8(codeFace)});
+    face.setFontFixedPitch(true);
+    for (const auto& [start, length] : code) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
     }
 }
 
@@ -188,6 +215,7 @@ void WriteGuide(const QString& path, const QString& sourcePath)
     for (const auto& [name, image] : figures)
         document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     SetFormats(document, figures);
+    SetCodeFace(document);
     SetTableFormats(document);
 
     TPdfFile pdf(document.begin().text());

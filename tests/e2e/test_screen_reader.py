@@ -48,9 +48,27 @@ def setUpModule():
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
     servers.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    from gi.repository import Gio, GLib
+    wait_for_accessibility_bus(Gio, GLib)
     # The bindings find the accessibility bus when they are loaded.
     import pyatspi
-    from gi.repository import GLib
+
+
+def wait_for_accessibility_bus(Gio, GLib):
+    """Until the launcher answers on the session bus: a program or the
+    bindings started before then find no accessibility bus, and stay
+    unseen (a busy machine takes seconds)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + 30
+    while True:
+        try:
+            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 5000, None)
+            return
+        except GLib.Error:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.1)
 
 
 def tearDownModule():
