@@ -1,5 +1,6 @@
 """What the Windows program can reach of the system, read from the exe
-itself: it imports only the window's libraries and the C run-time, and
+itself: it imports only the window's libraries, the C run-time and the
+few functions of COM its accessible object needs, and
 neither imports nor names a function that opens a file or the registry,
 nor a library of the network.
 
@@ -15,6 +16,13 @@ EXE, OBJDUMP = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
 # The window (USER32, GDI32, COMCTL32), the process (KERNEL32) and the C
 # run-time; the registry is ADVAPI32's, the network WS2_32's and its kin.
 LIBRARIES = {"comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "user32.dll"}
+# What the screen readers' accessible object of the drawing takes of COM,
+# and nothing more: a new function there is a new reach of the program.
+ACCESSIBILITY = {
+    "ole32.dll": {"CoInitializeEx", "CoUninitialize"},
+    "oleacc.dll": {"CreateStdAccessibleObject", "LresultFromObject"},
+    "oleaut32.dll": {"SysAllocStringLen", "VariantInit"},
+}
 NETWORK = re.compile(r"ws2_32|wsock32|wininet|winhttp|urlmon|iphlpapi|dnsapi|mswsock|webio", re.I)
 FILES = re.compile(r"^(CreateFile|OpenFile|ReOpenFile|CreateDirectory|RemoveDirectory|DeleteFile|MoveFile|CopyFile|ReplaceFile"
                    r"|_?w?fopen|_?w?open|_w?sopen|_w?creat|_w?unlink|_w?rename|_w?mkdir)")
@@ -50,7 +58,9 @@ def names():
 class Imports(unittest.TestCase):
     def test_only_the_windows_libraries_and_the_run_time_and_none_of_their_file_functions(self):
         table = imports()
-        self.assertEqual(set(table) - LIBRARIES, set())
+        self.assertEqual(set(table) - LIBRARIES - set(ACCESSIBILITY), set())
+        for library, allowed in ACCESSIBILITY.items():
+            self.assertLessEqual(set(table.get(library, [])), allowed, library)
         self.assertIn("CreateWindowExW", table["user32.dll"], "the table was read")
         functions = [f for library in table.values() for f in library]
         self.assertEqual([f for f in functions if FILES.match(f) or REGISTRY.match(f)], [])
