@@ -37,6 +37,13 @@ public:
     // to another monitor, or the user changed the scale); the move to the
     // new size follows.
     virtual void NativeScaleChanged([[maybe_unused]] std::int32_t pixelsPerInch) {}
+    // The window's screen changed: its size, its work area, or the window
+    // is on another screen now. The layer then chooses the figure's zoom
+    // again and makes the image's bitmap for the screen's maximised client
+    // area (see TNativeWindow::WorkArea). A change of pixels per inch comes
+    // as NativeScaleChanged alone; the layer takes it as a change of screen
+    // too.
+    virtual void NativeScreenChanged() {}
     // The window is on the screen for the first time.
     virtual void NativeExposed() {}
     // The user asked to close the window; the layer closes it or not.
@@ -86,6 +93,15 @@ public:
     virtual void Hide() = 0;
     // The whole screen and the part of it free for windows (without the
     // task bars), in screen coordinates.
+    //
+    // The layer reads a maximised window's client area from these: the
+    // work area less the frame a maximised window keeps there (its title
+    // bar), plus TPlatform::MaximizedGrowth. It learns the frame from the
+    // client area the window reports while shown maximised (NativeMoved
+    // with nwsMaximized: the work area less that client area), and takes
+    // the layout's title bar until then. It reads the work area again at
+    // every NativeScreenChanged and NativeScaleChanged, and at every move
+    // while shown maximised.
     virtual TRect ScreenRect() const = 0;
     virtual TRect WorkArea() const = 0;
     // The pixels per inch of the window's screen. A platform that scales
@@ -152,9 +168,10 @@ public:
     // beside the window given (or none) and the call returns at once.
     virtual void ShowMessage(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal) = 0;
     // How much wider and taller than now a maximised window's client area
-    // can become while the program runs. A desktop's maximised window is
-    // as large as its screen allows; a page's screen may turn, and the
-    // browser's window around the page may grow.
+    // can become while the program runs, with no NativeScreenChanged: the
+    // layer adds it to the work area less the maximised frame. A desktop's
+    // maximised window is as large as its screen allows; a page's screen
+    // may turn, and the browser's window around the page may grow.
     virtual TPoint MaximizedGrowth() const { return {}; }
 
     // Runs the call from the loop, after what is queued before it.
