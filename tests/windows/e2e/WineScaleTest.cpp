@@ -1,7 +1,9 @@
 #include "tests/windows/e2e/FigureAgainstExport.h"
 #include "tests/windows/e2e/WineFixture.h"
 
+#include <cstdlib>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -234,5 +236,86 @@ TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
         EXPECT_NEAR(height, titleHeights[96] * scaled / 96.0, 2.0);
     }
 }
+
+struct TScreenCase {
+    const char* name;
+    std::int32_t width, height, ppi;
+};
+
+// The screens of a class: a teacher's laptop at full HD at 100 %, 125 % and
+// 150 %, one of 1366 x 768 at 125 %, and an XGA projector.
+const TScreenCase screenCases[] = {
+    {"FullHDAt96", 1920, 1080, 96},
+    {"FullHDAt120", 1920, 1080, 120},
+    {"FullHDAt144", 1920, 1080, 144},
+    {"Laptop1366x768At120", 1366, 768, 120},
+    {"Projector1024x768At96", 1024, 768, 96},
+};
+
+constexpr std::int32_t margin = 4;
+constexpr std::int32_t tickReach = 4;
+
+// The image's pixels in the margin along its edges that are not white,
+// the axes apart, which may run on past the edges.
+std::int32_t PixelsInTheMargin(const TScreenShot& shot, const QRect& image, QPoint origin)
+{
+    std::int32_t count = 0;
+    for (std::int32_t y = 0; y < image.height(); ++y)
+        for (std::int32_t x = 0; x < image.width(); ++x) {
+            const bool inMargin = x < margin || y < margin || x >= image.width() - margin || y >= image.height() - margin;
+            const bool onAxis = std::abs(x - origin.x()) <= tickReach || std::abs(y - origin.y()) <= tickReach;
+            count += inMargin && !onAxis && shot.Pixel(image.left() + x, image.top() + y) != ScreenColor::White;
+        }
+    return count;
+}
+
+class WineScreens : public WineScale, public ::testing::WithParamInterface<TScreenCase> {
+protected:
+    WineScreens() { ppi = GetParam().ppi; }
+    QSize ScreenSize() const override { return QSize(GetParam().width, GetParam().height); }
+};
+
+// On each screen the figure with the most strips is whole, its margin
+// white, at the start-up zoom or at the largest that fits; the bitmap
+// fills the image; and at 96 pixels per inch the figure is the export's at
+// the image's size and that zoom, outside the labels.
+TEST_P(WineScreens, TheWholeFigureWithTheMostStripsIsOnTheImageAndNoPanelShowsThrough)
+{
+    const TScale scale{ppi};
+    const std::int32_t size = scale.PixelSize();
+    ASSERT_TRUE(WaitForScreen("the first figure", [&](const TScreenShot& shot) -> std::vector<std::string> {
+        const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
+        if (UnitOnScreen(shot, at.image, size) == 0)
+            return {"no figure on the image"};
+        return {};
+    }));
+    // From the first figure's none to 255 strips.
+    for (int press = 0; press < 8; ++press)
+        XDoTool({"key", "Return"});
+    EXPECT_TRUE(WaitForScreen("the figure with 255 strips", [&](const TScreenShot& shot) {
+        std::vector<std::string> wrong;
+        const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
+        const std::int32_t unit = UnitOnScreen(shot, at.image, size);
+        if (unit <= 0 || unit > scale.Unit())
+            return std::vector<std::string>{"the figure's unit is " + std::to_string(unit) + " screen pixels"};
+        if (ShownBitmap(shot, at.image) != at.image)
+            wrong.push_back("the panel's face shows where the bitmap ends");
+        const QSize image = at.image.size() / size;
+        const std::int32_t imageUnit = unit / size;
+        const QPoint origin = QPoint(image.width() / 2 - 6 * imageUnit, image.height() / 2 - 3 * imageUnit);
+        if (const std::int32_t inMargin = PixelsInTheMargin(shot, at.image, origin * size); inMargin > 0)
+            wrong.push_back(std::to_string(inMargin) + " pixels of the figure lie in the margin or past the edges");
+        if (wrong.empty() && size == 1 && ppi == layoutPixelsPerInch) {
+            const QImage& exported = Exported(255, image, imageUnit / 2);
+            wrong = TFigureAgainstExport(at.image, origin, {}, imageUnit).Differences(shot, exported);
+        }
+        if (wrong.empty())
+            shot.Save(std::string(E2E_OUTPUT_DIR) + "/WineScreens-" + GetParam().name + ".png");
+        return wrong;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfAClass, WineScreens, ::testing::ValuesIn(screenCases),
+    [](const ::testing::TestParamInfo<TScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
