@@ -81,6 +81,17 @@ void TImage::ScreenChanged()
         RemakeBitmap(needed);
 }
 
+void TImage::Resized()
+{
+    const TForm* form = ParentForm();
+    if (!canvas_ || !form || form->WindowState() != wsMaximized)
+        return;
+    if (canvas_->Width() >= PixelWidth() && canvas_->Height() >= PixelHeight())
+        return;
+    const TPoint grown = GrownPixelSize({PixelWidth(), PixelHeight()});
+    RemakeBitmap({std::max(grown.X, canvas_->Width()), std::max(grown.Y, canvas_->Height())});
+}
+
 void TImage::RemakeBitmap(TPoint size)
 {
     std::unique_ptr<TCanvas> old = std::move(canvas_);

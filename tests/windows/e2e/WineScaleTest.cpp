@@ -170,8 +170,9 @@ protected:
     // Compares the figure, its pixels made single again, with the export at
     // the image's size for the strips it shows, where the bitmap reaches.
     // The window centres the figure on the image, which may have grown past
-    // its bitmap since.
-    std::vector<std::string> FigureMismatches(const TScreenShot& shot, const TScaledLayout& at)
+    // its bitmap since. At a zoom less than the start-up's, the figure is
+    // the first one, of no strips.
+    std::vector<std::string> FigureMismatches(const TScreenShot& shot, const TScaledLayout& at, std::int32_t unit)
     {
         const std::int32_t size = at.scale.PixelSize();
         std::string problem;
@@ -181,6 +182,11 @@ protected:
         const TScreenShot single(*pixels);
         const QRect bitmap(0, 0, pixels->width(), pixels->height());
         const QSize image = at.image.size() / size;
+        const std::int32_t imageUnit = unit / size;
+        if (imageUnit != TFigureOnScreen::Pixels(1)) {
+            const QPoint origin(image.width() / 2 - 6 * imageUnit, image.height() / 2 - 3 * imageUnit);
+            return TFigureAgainstExport(bitmap, origin, {}, imageUnit).Differences(single, Exported(0, image, imageUnit / 2).copy(bitmap));
+        }
         const QPoint origin = QPoint(image.width() / 2, image.height() / 2) + QPoint(-TFigureOnScreen::Pixels(6), TFigureOnScreen::Pixels(-3));
         const TFigureOnScreen axes(bitmap, origin);
         std::vector<std::string> wrong = axes.AxesMismatches(single);
@@ -199,7 +205,8 @@ protected:
 // Wine as a laptop sets it at 125 % and 150 % and a 4K screen at 200 %: the
 // title's text, the buttons and the figure grow with the scale, crisp. At
 // 200 % each pixel of the figure is a square of two by two screen pixels
-// and the figure is, pixel for pixel, the one at 96 pixels per inch.
+// and the figure is, pixel for pixel, the one at 96 pixels per inch; on
+// this full-HD screen, at the lesser zoom at which it fits.
 TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
 {
     std::map<std::int32_t, std::int32_t> titleHeights;
@@ -219,10 +226,12 @@ TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
                 wrong.push_back("the title has no caption");
             titleHeight = ink.height();
             const std::int32_t unit = UnitOnScreen(shot, at.image, at.scale.PixelSize());
-            if (unit != at.scale.Unit())
-                wrong.push_back("the figure's unit is " + std::to_string(unit) + " screen pixels, not " + std::to_string(at.scale.Unit()));
+            // Full HD at 200 % holds the figure at a lesser zoom only.
+            const bool fits = ppi < 192;
+            if (fits ? unit != at.scale.Unit() : unit >= at.scale.Unit() || unit % (2 * at.scale.PixelSize()) != 0)
+                wrong.push_back("the figure's unit is " + std::to_string(unit) + " screen pixels, the start-up's " + std::to_string(at.scale.Unit()));
             if (wrong.empty() && at.scale.PixelSize() > 1)
-                wrong = FigureMismatches(shot, at);
+                wrong = FigureMismatches(shot, at, unit);
             if (wrong.empty())
                 shot.Save(std::string(E2E_OUTPUT_DIR) + "/WineScale-" + std::to_string(ppi) + ".png");
             return wrong;
@@ -289,9 +298,21 @@ TEST_P(WineScreens, TheWholeFigureWithTheMostStripsIsOnTheImageAndNoPanelShowsTh
             return {"no figure on the image"};
         return {};
     }));
-    // From the first figure's none to 255 strips.
-    for (int press = 0; press < 8; ++press)
+    // From the first figure's none to 255 strips, a press at a time: each
+    // draws another figure.
+    for (int press = 0; press < 8; ++press) {
+        const auto before = TScreenShot::Take(*session);
+        ASSERT_TRUE(before);
         XDoTool({"key", "Return"});
+        ASSERT_TRUE(WaitForScreen("the figure after a press", [&](const TScreenShot& shot) -> std::vector<std::string> {
+            const QRect image = layout->Client();
+            for (std::int32_t y = image.top(); y <= image.bottom(); y += 3)
+                for (std::int32_t x = image.left(); x <= image.right(); x += 3)
+                    if (shot.Pixel(x, y) != before->Pixel(x, y))
+                        return {};
+            return {"the same figure"};
+        }));
+    }
     EXPECT_TRUE(WaitForScreen("the figure with 255 strips", [&](const TScreenShot& shot) {
         std::vector<std::string> wrong;
         const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
