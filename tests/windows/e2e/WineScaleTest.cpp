@@ -170,8 +170,9 @@ protected:
     // Compares the figure, its pixels made single again, with the export at
     // the image's size for the strips it shows, where the bitmap reaches.
     // The window centres the figure on the image, which may have grown past
-    // its bitmap since. At a zoom less than the start-up's, the figure is
-    // the first one, of no strips.
+    // its bitmap since. At a zoom less than the start-up's, whose strips
+    // lie elsewhere, the figure is that of whichever strip count's export
+    // it equals.
     std::vector<std::string> FigureMismatches(const TScreenShot& shot, const TScaledLayout& at, std::int32_t unit)
     {
         const std::int32_t size = at.scale.PixelSize();
@@ -185,7 +186,11 @@ protected:
         const std::int32_t imageUnit = unit / size;
         if (imageUnit != TFigureOnScreen::Pixels(1)) {
             const QPoint origin(image.width() / 2 - 6 * imageUnit, image.height() / 2 - 3 * imageUnit);
-            return TFigureAgainstExport(bitmap, origin, {}, imageUnit).Differences(single, Exported(0, image, imageUnit / 2).copy(bitmap));
+            const TFigureAgainstExport figure(bitmap, origin, {}, imageUnit);
+            for (std::int32_t n : stripCounts)
+                if (figure.Differences(single, Exported(n, image, imageUnit / 2).copy(bitmap)).empty())
+                    return {};
+            return {"the figure at zoom " + std::to_string(imageUnit / 2) + " is the export of no strip count"};
         }
         const QPoint origin = QPoint(image.width() / 2, image.height() / 2) + QPoint(-TFigureOnScreen::Pixels(6), TFigureOnScreen::Pixels(-3));
         const TFigureOnScreen axes(bitmap, origin);
