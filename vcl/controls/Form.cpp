@@ -192,6 +192,17 @@ TScreenScale TForm::ScaleAt(std::int32_t pixelsPerInch) const
     return TScreenScale(pixelsPerInch, Window().DevicePixelsPerInch(pixelsPerInch));
 }
 
+TPoint TForm::WorkAreaClientSize() const
+{
+    const TRect work = Window().WorkArea();
+    return {scale_.FittedFromScreen(work.Width()), scale_.FittedFromScreen(work.Height())};
+}
+
+bool TForm::MaximizedClientMayGrow() const
+{
+    return Window().MaximizedClientMayGrow();
+}
+
 TPoint TForm::MaximizedClientSize() const
 {
     const TRect work = Window().WorkArea();

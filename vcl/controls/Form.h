@@ -67,6 +67,10 @@ public:
     // The client area the window has maximised on its screen as it is now,
     // in the layout's pixels.
     TPoint MaximizedClientSize() const;
+    // The client area as large as the work area, and whether the platform
+    // may give a maximised window more than it first has, up to that.
+    TPoint WorkAreaClientSize() const;
+    bool MaximizedClientMayGrow() const;
 
     // The control inside the form that has the focus, or will have it when
     // the window is next active.
