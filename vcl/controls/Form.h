@@ -119,6 +119,9 @@ private:
     void ScheduleResize();
     void DeliverResize();
     void ScheduleScreenChange();
+    // Posts the delivery to the loop unless it is posted already; it runs
+    // only while the form lives.
+    void PostOnce(bool& posted, void (TForm::*deliver)());
     void DeliverScreenChange();
     // Each returns whether the key goes on to the control that has the focus.
     bool KeyPressed(std::uint16_t key, TShiftState shift);
