@@ -59,6 +59,15 @@ void TFormMain::FormResize(TObject*)
         Image->WorldToScreen(ViewCenterX, ViewCenterY, px, py);
         ImageCenterX = Image->PixelWidth() / 2;
         ImageCenterY = Image->PixelHeight() / 2;
+        // A maximised window that settles at another size (a window manager
+        // fitting it between its panels) shows another drawing area of the
+        // screen: the change of zoom re-centres and draws.
+        if (WindowState() == wsMaximized) {
+            if (const std::int32_t zoom = ZoomForScreen(); zoom != TrackBarUnit->Position()) {
+                TrackBarUnit->SetPosition(zoom);
+                return;
+            }
+        }
         Image->MoveOrigin(CheckedSub(ImageCenterX, px), CheckedSub(ImageCenterY, py));
         UpdateView();
         return;

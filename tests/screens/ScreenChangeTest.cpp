@@ -128,6 +128,20 @@ TEST_F(ScreenChange, AChangeOfScaleChoosesTheZoomAgain)
     ExpectWholeFigure();
 }
 
+// A window manager may fit a maximised window between its panels after it
+// first lays it out: the maximised window settles on a smaller drawing
+// area of the same screen, and the zoom is chosen for it.
+TEST_F(ScreenChange, AMaximisedWindowThatSettlesSmallerChoosesTheZoomForIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(Desktop(1366, 808)));
+    EXPECT_EQ(Zoom(), StartUpZoom);
+    NativeOf(*form).Events.NativeMoved({0, 0, 1366, 600}, nwsMaximized);
+    ProcessEvents();
+    EXPECT_LT(Zoom(), StartUpZoom);
+    ExpectFittedAndCovered();
+    ExpectWholeFigure();
+}
+
 // Restored to the layout's size, the window keeps the zoom and the bitmap
 // of the maximised window and shows the part of the figure that fits.
 TEST_F(ScreenChange, ARestoredWindowKeepsTheZoomAndTheBitmap)

@@ -26,8 +26,11 @@ protected:
     virtual std::string Program() const;
     // The screen's pixels per inch that Wine gives the program.
     virtual std::int32_t PixelsPerInch() const { return 96; }
-    // The X server's screen; tests of one size share a server.
+    // The X server's screen, and the height of a taskbar along its bottom
+    // that the window manager keeps windows off; tests of one screen share
+    // a server.
     virtual QSize ScreenSize() const { return QSize(screenWidth, screenHeight); }
+    virtual std::int32_t TaskbarHeight() const { return 0; }
     // The Windows build's tree: the one the run names in
     // TEISEKIBUN_WINDOWS_BUILD, or the source tree's build-windows.
     static std::string WindowsBuild();
@@ -60,6 +63,7 @@ private:
     // The suite's server, which each test holds as its session meanwhile.
     static inline std::unique_ptr<TXSession> sharedSession_;
     static inline QSize sharedScreenSize_;
+    static inline std::int32_t sharedTaskbar_ = 0;
     // The pixels per inch the suite's Wine gives its programs; 0 for none set.
     static inline std::int32_t sharedPixelsPerInch_ = 0;
     std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>, QImage> exports_;

@@ -1,6 +1,7 @@
 #include "tests/windows/e2e/FigureAgainstExport.h"
 #include "tests/windows/e2e/WineFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -254,16 +255,18 @@ TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
 struct TScreenCase {
     const char* name;
     std::int32_t width, height, ppi;
+    std::int32_t taskbar;
 };
 
 // The screens of a class: a teacher's laptop at full HD at 100 %, 125 % and
-// 150 %, one of 1366 x 768 at 125 %, and an XGA projector.
+// 150 %, one of 1366 x 768 at 125 % with Windows' taskbar of 48 pixels
+// there, and an XGA projector.
 const TScreenCase screenCases[] = {
-    {"FullHDAt96", 1920, 1080, 96},
-    {"FullHDAt120", 1920, 1080, 120},
-    {"FullHDAt144", 1920, 1080, 144},
-    {"Laptop1366x768At120", 1366, 768, 120},
-    {"Projector1024x768At96", 1024, 768, 96},
+    {"FullHDAt96", 1920, 1080, 96, 0},
+    {"FullHDAt120", 1920, 1080, 120, 0},
+    {"FullHDAt144", 1920, 1080, 144, 0},
+    {"Laptop1366x768At120", 1366, 768, 120, 48},
+    {"Projector1024x768At96", 1024, 768, 96, 0},
 };
 
 constexpr std::int32_t margin = 4;
@@ -283,10 +286,24 @@ std::int32_t PixelsInTheMargin(const TScreenShot& shot, const QRect& image, QPoi
     return count;
 }
 
+// With more than 128 strips the figure labels F(a) and F(b) left of the y
+// axis, where nothing else is drawn at F(b)'s height, -3.2 units.
+bool ShowsLevelLabels(const TScreenShot& shot, const QRect& image, QPoint origin, std::int32_t unit)
+{
+    const QPoint axes = image.topLeft() + origin;
+    const std::int32_t row = axes.y() + static_cast<std::int32_t>(std::lround(3.203125 * unit));
+    for (std::int32_t y = row - unit / 5; y <= row + unit / 5; ++y)
+        for (std::int32_t x = axes.x() - unit; x < axes.x() - tickReach - 1; ++x)
+            if (shot.Contains(x, y) && shot.Pixel(x, y) != ScreenColor::White)
+                return true;
+    return false;
+}
+
 class WineScreens : public WineScale, public ::testing::WithParamInterface<TScreenCase> {
 protected:
     WineScreens() { ppi = GetParam().ppi; }
     QSize ScreenSize() const override { return QSize(GetParam().width, GetParam().height); }
+    std::int32_t TaskbarHeight() const override { return GetParam().taskbar; }
 };
 
 // On each screen the figure with the most strips is whole, its margin
@@ -297,22 +314,30 @@ TEST_P(WineScreens, TheWholeFigureWithTheMostStripsIsOnTheImageAndNoPanelShowsTh
 {
     const TScale scale{ppi};
     const std::int32_t size = scale.PixelSize();
+    EXPECT_LE(layout->Client().bottom(), GetParam().height - GetParam().taskbar - 1) << "the window reaches into the taskbar";
     ASSERT_TRUE(WaitForScreen("the first figure", [&](const TScreenShot& shot) -> std::vector<std::string> {
         const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
         if (UnitOnScreen(shot, at.image, size) == 0)
             return {"no figure on the image"};
         return {};
     }));
-    // From the first figure's none to 255 strips, a press at a time: each
-    // draws another figure.
-    for (int press = 0; press < 8; ++press) {
+    // On to 255 strips, a press at a time, each drawing another figure,
+    // until F(a) and F(b) show: the window may have redrawn on its own
+    // while it settled.
+    for (int press = 0;; ++press) {
         const auto before = TScreenShot::Take(*session);
         ASSERT_TRUE(before);
+        const TScaledLayout at(ShownClient(*before, layout->Client()), scale);
+        const std::int32_t unit = UnitOnScreen(*before, at.image, size);
+        const QSize image = at.image.size() / size;
+        const QPoint origin = QPoint(image.width() / 2 - 6 * (unit / size), image.height() / 2 - 3 * (unit / size)) * size;
+        if (ShowsLevelLabels(*before, at.image, origin, unit))
+            break;
+        ASSERT_LT(press, 9) << "no figure of 255 strips after a round of the cycle";
         XDoTool({"key", "Return"});
         ASSERT_TRUE(WaitForScreen("the figure after a press", [&](const TScreenShot& shot) -> std::vector<std::string> {
-            const QRect image = layout->Client();
-            for (std::int32_t y = image.top(); y <= image.bottom(); y += 3)
-                for (std::int32_t x = image.left(); x <= image.right(); x += 3)
+            for (std::int32_t y = at.image.top(); y <= at.image.bottom(); y += 3)
+                for (std::int32_t x = at.image.left(); x <= at.image.right(); x += 3)
                     if (shot.Pixel(x, y) != before->Pixel(x, y))
                         return {};
             return {"the same figure"};
