@@ -76,6 +76,26 @@ TEST_F(Image, BitmapInAMaximisedWindowCoversWhatTheWindowCanGrowBy)
     NullPlatform().Growth = {};
 }
 
+// Where the platform may give a maximised window its last rows after the
+// first resize, as Wine does, the bitmap covers the image with the whole
+// work area, so that the panel never shows below the figure; elsewhere
+// it has the image's size.
+TEST_F(Image, BitmapInAMaximisedWindowCoversTheWorkAreaWhereTheWindowMayGrow)
+{
+    for (bool mayGrow : {true, false}) {
+        SCOPED_TRACE(mayGrow);
+        NullPlatform().MaximizedClientMayGrow = mayGrow;
+        form.SetWindowState(wsMaximized);
+        TImage* image = MakeImage();
+        image->SetAlign(alClient);
+        const TRect work = NullPlatform().WorkArea;
+        EXPECT_EQ(image->Canvas()->Width(), mayGrow ? work.Width() : 300);
+        EXPECT_EQ(image->Canvas()->Height(), mayGrow ? work.Height() : 200);
+        delete image;
+    }
+    NullPlatform().MaximizedClientMayGrow = false;
+}
+
 // The native image shows the canvas's own bitmap and is asked to show it
 // anew after each drawing; the parent's colour shows where the bitmap ends.
 TEST_F(Image, DrawingRepaintsTheBitmapOverTheParentsColour)

@@ -36,7 +36,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
     SetVisible(false);
     AttachNative(Platform().MakeWindow(*this));
-    scale_ = TScreenScale(Window().PixelsPerInch());
+    scale_ = ScaleAt(Window().PixelsPerInch());
     SetBounds(0, 0, 320, 240);
 }
 
@@ -187,8 +187,36 @@ void TForm::ShowWindow()
         SelectNext(nullptr, true);
 }
 
+TScreenScale TForm::ScaleAt(std::int32_t pixelsPerInch) const
+{
+    return TScreenScale(pixelsPerInch, Window().DevicePixelsPerInch(pixelsPerInch));
+}
+
+TPoint TForm::WorkAreaClientSize() const
+{
+    const TRect work = Window().WorkArea();
+    return {scale_.FittedFromScreen(work.Width()), scale_.FittedFromScreen(work.Height())};
+}
+
+bool TForm::MaximizedClientMayGrow() const
+{
+    return Window().MaximizedClientMayGrow();
+}
+
+TPoint TForm::MaximizedClientSize() const
+{
+    const TRect work = Window().WorkArea();
+    const TPoint frame = maximizedFrameKnown_ ? maximizedFrame_ : TPoint{0, scale_.ToScreen(borderTop - borderBottom)};
+    return {scale_.FittedFromScreen(std::max(0, work.Width() - frame.X)), scale_.FittedFromScreen(std::max(0, work.Height() - frame.Y))};
+}
+
 void TForm::NativeMoved(const TRect& screenClient, TNativeWindowState shownState)
 {
+    if (shownState == nwsMaximized) {
+        const TRect work = Window().WorkArea();
+        maximizedFrame_ = {std::max(0, work.Width() - screenClient.Width()), std::max(0, work.Height() - screenClient.Height())};
+        maximizedFrameKnown_ = true;
+    }
     const std::int32_t left = scale_.FromScreen(screenClient.Left);
     const std::int32_t top = scale_.FromScreen(screenClient.Top);
     const TRect client{left, top, left + scale_.FittedFromScreen(screenClient.Width()), top + scale_.FittedFromScreen(screenClient.Height())};
@@ -212,15 +240,48 @@ void TForm::NativeStateChanged(TNativeWindowState state)
 // the new scale.
 void TForm::NativeScaleChanged(std::int32_t pixelsPerInch)
 {
-    const std::int32_t old = scale_.PixelsPerInch();
-    scale_ = TScreenScale(pixelsPerInch);
-    if (scale_.PixelsPerInch() == old)
+    const TScreenScale before = scale_;
+    const std::int32_t old = before.PixelsPerInch();
+    scale_ = ScaleAt(pixelsPerInch);
+    if (scale_ == before)
         return;
     ScaleChildren();
     Platform().Post([this, alive = std::weak_ptr<bool>(alive_), old] {
         if (!alive.expired() && OnAfterMonitorDpiChanged)
             DispatchEvent([&] { OnAfterMonitorDpiChanged(this, old, scale_.PixelsPerInch()); });
     });
+    ScheduleScreenChange();
+}
+
+void TForm::NativeScreenChanged()
+{
+    ScheduleScreenChange();
+}
+
+// Posted behind the moves a platform reports with the change, so that it
+// finds the window at its new place and size.
+void TForm::ScheduleScreenChange()
+{
+    PostOnce(screenChangePosted_, &TForm::DeliverScreenChange);
+}
+
+void TForm::PostOnce(bool& posted, void (TForm::*deliver)())
+{
+    if (posted)
+        return;
+    posted = true;
+    Platform().Post([this, alive = std::weak_ptr<bool>(alive_), deliver] {
+        if (!alive.expired())
+            (this->*deliver)();
+    });
+}
+
+void TForm::DeliverScreenChange()
+{
+    screenChangePosted_ = false;
+    TWinControl::ScreenChanged();
+    if (OnScreenChange)
+        DispatchEvent([this] { OnScreenChange(this); });
 }
 
 void TForm::NativeCloseRequested()
@@ -244,13 +305,8 @@ void TForm::NativeExposed()
 
 void TForm::ScheduleResize()
 {
-    if (!exposed_ || resizePosted_)
-        return;
-    resizePosted_ = true;
-    Platform().Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired())
-            DeliverResize();
-    });
+    if (exposed_)
+        PostOnce(resizePosted_, &TForm::DeliverResize);
 }
 
 void TForm::DeliverResize()

@@ -64,24 +64,79 @@ void TImage::ScaleChanged()
         NativeImage()->SetPixelSize(ScreenScale().ImagePixelSize());
     if (!canvas_ || PixelsPerInch() == canvasPixelsPerInch_)
         return;
+    const TForm* form = ParentForm();
+    RemakeBitmap(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
+}
+
+// On another screen, or a screen of another size, the bitmap grows to what
+// the window maximised there shows, so that none of it is the panel's
+// colour; a bitmap that covers that already stays.
+void TImage::ScreenChanged()
+{
+    if (!canvas_)
+        return;
+    const TPoint maximized = MaximizedPixelSize();
+    const TPoint needed = MaximizedBitmapSize({std::max(maximized.X, PixelWidth()), std::max(maximized.Y, PixelHeight())});
+    if (canvas_->Width() < needed.X || canvas_->Height() < needed.Y)
+        RemakeBitmap(needed);
+}
+
+void TImage::RemakeBitmap(TPoint size)
+{
     std::unique_ptr<TCanvas> old = std::move(canvas_);
-    Canvas();
+    MakeCanvas(size);
     canvas_->Pen = old->Pen;
     canvas_->Brush = old->Brush;
     canvas_->Font = old->Font;
     canvas_->PenPos = old->PenPos;
 }
 
+TPoint TImage::GrownPixelSize(TPoint size)
+{
+    const TPoint growth = Platform().MaximizedGrowth();
+    const TScreenScale scale = ScreenScale();
+    return {size.X + scale.ImagePixels(scale.ToScreen(growth.X)), size.Y + scale.ImagePixels(scale.ToScreen(growth.Y))};
+}
+
+TPoint TImage::MaximizedPixelSize()
+{
+    const TForm* form = ParentForm();
+    return form ? PixelSizeAt(form->MaximizedClientSize()) : TPoint{PixelWidth(), PixelHeight()};
+}
+
+TPoint TImage::PixelSizeAt(TPoint formClient)
+{
+    TPoint size{PixelWidth(), PixelHeight()};
+    const TForm* form = ParentForm();
+    if (!form)
+        return size;
+    const TScreenScale scale = ScreenScale();
+    size.X += scale.ImagePixels(scale.ToScreen(formClient.X) - scale.ToScreen(form->ClientWidth()));
+    size.Y += scale.ImagePixels(scale.ToScreen(formClient.Y) - scale.ToScreen(form->ClientHeight()));
+    return {std::max(size.X, 0), std::max(size.Y, 0)};
+}
+
+// Where the platform may give a maximised window more of its work area
+// after the first resize, the bitmap covers the image with all of it.
+TPoint TImage::MaximizedBitmapSize(TPoint size)
+{
+    if (const TForm* form = ParentForm(); form && form->MaximizedClientMayGrow()) {
+        const TPoint bound = PixelSizeAt(form->WorkAreaClientSize());
+        size = {std::max(size.X, bound.X), std::max(size.Y, bound.Y)};
+    }
+    return GrownPixelSize(size);
+}
+
 std::int32_t TImage::PixelWidth()
 {
     const TScreenScale scale = ScreenScale();
-    return std::max(0, scale.ToScreen(Left() + Width()) - scale.ToScreen(Left())) / scale.ImagePixelSize();
+    return scale.ImagePixels(std::max(0, scale.ToScreen(Left() + Width()) - scale.ToScreen(Left())));
 }
 
 std::int32_t TImage::PixelHeight()
 {
     const TScreenScale scale = ScreenScale();
-    return std::max(0, scale.ToScreen(Top() + Height()) - scale.ToScreen(Top())) / scale.ImagePixelSize();
+    return scale.ImagePixels(std::max(0, scale.ToScreen(Top() + Height()) - scale.ToScreen(Top())));
 }
 
 TCanvas* TImage::Canvas()
@@ -90,16 +145,18 @@ TCanvas* TImage::Canvas()
         // In a maximised window the bitmap is made for the largest size the
         // control can reach, so that whatever the window grows to is drawn.
         const TForm* form = ParentForm();
-        const TPoint growth = form && form->WindowState() == wsMaximized ? Platform().MaximizedGrowth() : TPoint{};
-        const TScreenScale scale = ScreenScale();
-        canvas_ = std::make_unique<TCanvas>(PixelWidth() + scale.ToScreen(growth.X) / scale.ImagePixelSize(),
-            PixelHeight() + scale.ToScreen(growth.Y) / scale.ImagePixelSize());
-        canvasPixelsPerInch_ = PixelsPerInch();
-        canvas_->SetOnChange([this] { CanvasChanged(); });
-        if (NativeImage())
-            NativeImage()->SetBitmap(&canvas_->Bitmap());
+        MakeCanvas(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
     }
     return canvas_.get();
+}
+
+void TImage::MakeCanvas(TPoint size)
+{
+    canvas_ = std::make_unique<TCanvas>(size.X, size.Y);
+    canvasPixelsPerInch_ = PixelsPerInch();
+    canvas_->SetOnChange([this] { CanvasChanged(); });
+    if (NativeImage())
+        NativeImage()->SetBitmap(&canvas_->Bitmap());
 }
 
 void TImage::CanvasChanged()
@@ -112,9 +169,9 @@ void TImage::NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftS
 {
     // The image's pixel under the screen's, also left of or above the image
     // while the mouse is captured.
-    const std::int32_t size = ScreenScale().ImagePixelSize();
-    const std::int32_t x = FloorDiv(screenX, size);
-    const std::int32_t y = FloorDiv(screenY, size);
+    const TScreenScale scale = ScreenScale();
+    const std::int32_t x = scale.ImagePixels(screenX);
+    const std::int32_t y = scale.ImagePixels(screenY);
     switch (action) {
     case nmDoubleClick:
         shift.Include(ssDouble);

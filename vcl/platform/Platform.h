@@ -37,6 +37,13 @@ public:
     // to another monitor, or the user changed the scale); the move to the
     // new size follows.
     virtual void NativeScaleChanged([[maybe_unused]] std::int32_t pixelsPerInch) {}
+    // The window's screen changed: its size, its work area, or the window
+    // is on another screen now. The layer then chooses the figure's zoom
+    // again and makes the image's bitmap for the screen's maximised client
+    // area (see TNativeWindow::WorkArea). A change of pixels per inch comes
+    // as NativeScaleChanged alone; the layer takes it as a change of screen
+    // too.
+    virtual void NativeScreenChanged() {}
     // The window is on the screen for the first time.
     virtual void NativeExposed() {}
     // The user asked to close the window; the layer closes it or not.
@@ -86,11 +93,32 @@ public:
     virtual void Hide() = 0;
     // The whole screen and the part of it free for windows (without the
     // task bars), in screen coordinates.
+    //
+    // The layer reads a maximised window's client area from these: the
+    // work area less the frame a maximised window keeps there (its title
+    // bar). It learns the frame from the client area the window reports
+    // while shown maximised (NativeMoved with nwsMaximized: the work area
+    // less that client area), and takes the layout's title bar until then.
+    // The figure's zoom is chosen for that area; an image's bitmap covers
+    // it and TPlatform::MaximizedGrowth besides. The layer reads the work
+    // area at every move while shown maximised, and again, from the loop,
+    // after every NativeScreenChanged and NativeScaleChanged.
     virtual TRect ScreenRect() const = 0;
     virtual TRect WorkArea() const = 0;
+    // Whether a maximised window may be given more of the work area after
+    // the layer first lays it out (Wine at more than 96 pixels per inch
+    // gives it its last rows later): an image's bitmap there is made for
+    // the whole work area.
+    virtual bool MaximizedClientMayGrow() const { return false; }
     // The pixels per inch of the window's screen. A platform that scales
     // for the program itself gives its own pixels at 96 to the inch.
     virtual std::int32_t PixelsPerInch() const { return 96; }
+    // The pixels per inch of the screen's device pixels when its own are
+    // those given: the same, unless the platform shows its own pixels at
+    // another density (Qt at a device pixel ratio of 1.5: 144 for 96). An
+    // image's bitmap has the device's pixels; the positions of everything,
+    // the mouse's too, stay in the platform's own.
+    virtual std::int32_t DevicePixelsPerInch(std::int32_t pixelsPerInch) const { return pixelsPerInch; }
 };
 
 class TNativePanel : public TNativeControl {
@@ -116,8 +144,9 @@ public:
     // Shows the bitmap's rectangle anew, at the latest when the loop next
     // comes round.
     virtual void Repaint(const TRect& rect) = 0;
-    // Each pixel of the bitmap covers a square of this many pixels a side
-    // on the screen; the mouse's positions stay the screen's.
+    // Each pixel of the bitmap covers a square of this many of the device's
+    // pixels a side (see TNativeWindow::DevicePixelsPerInch); the mouse's
+    // positions stay the screen's.
     virtual void SetPixelSize([[maybe_unused]] std::int32_t size) {}
     // What the bitmap shows, in words, for screen readers; a platform
     // without them leaves it.
@@ -152,9 +181,10 @@ public:
     // beside the window given (or none) and the call returns at once.
     virtual void ShowMessage(TNativeControl* owner, const std::string& caption, const std::string& text, TMessageIcon icon, bool modal) = 0;
     // How much wider and taller than now a maximised window's client area
-    // can become while the program runs. A desktop's maximised window is
-    // as large as its screen allows; a page's screen may turn, and the
-    // browser's window around the page may grow.
+    // can become while the program runs, with no NativeScreenChanged: the
+    // layer adds it to the work area less the maximised frame. A desktop's
+    // maximised window is as large as its screen allows; a page's screen
+    // may turn, and the browser's window around the page may grow.
     virtual TPoint MaximizedGrowth() const { return {}; }
 
     // Runs the call from the loop, after what is queued before it.

@@ -28,12 +28,15 @@ std::string Contents(const std::string& path)
 }
 
 // Openbox's own configuration less its Alt+F4, which it would otherwise
-// take for itself: the program is to see that key.
-std::string ManagerConfig()
+// take for itself: the program is to see that key. A margin along the
+// bottom stands for a taskbar: the work area ends above it.
+std::string ManagerConfig(std::int32_t taskbar)
 {
-    const std::string path = std::string(E2E_OUTPUT_DIR) + "/openbox-without-alt-f4.xml";
+    const std::string path = std::string(E2E_OUTPUT_DIR) + "/openbox-without-alt-f4-" + std::to_string(taskbar) + ".xml";
     const std::string config = Contents("/etc/xdg/openbox/rc.xml");
-    std::ofstream(path) << std::regex_replace(config, std::regex(R"(<keybind key="A-F4">[\s\S]*?</keybind>)"), "");
+    const std::string withoutAltF4 = std::regex_replace(config, std::regex(R"(<keybind key="A-F4">[\s\S]*?</keybind>)"), "");
+    std::ofstream(path) << std::regex_replace(withoutAltF4, std::regex(R"((<margins>[\s\S]*?<bottom>)0(</bottom>))"),
+        "$01" + std::to_string(taskbar) + "$02");
     return path;
 }
 
@@ -94,10 +97,16 @@ bool WineFixture::SetPixelsPerInch(const TXSession& session, std::int32_t ppi)
 
 void WineFixture::SetUp()
 {
+    if (sharedSession_ && (sharedScreenSize_ != ScreenSize() || sharedTaskbar_ != TaskbarHeight())) {
+        EndWine();
+        sharedSession_.reset();
+    }
     if (sharedSession_) {
         session = std::move(sharedSession_);
     } else {
-        session = std::make_unique<TXSession>(screenWidth, screenHeight, ManagerConfig());
+        session = std::make_unique<TXSession>(ScreenSize().width(), ScreenSize().height(), ManagerConfig(TaskbarHeight()));
+        sharedScreenSize_ = ScreenSize();
+        sharedTaskbar_ = TaskbarHeight();
         ASSERT_TRUE(session->Ready()) << session->Problem();
         ASSERT_TRUE(StartWine(*session)) << "no Wine server could be started";
     }
@@ -156,15 +165,15 @@ const QImage& WineFixture::Exported(std::int32_t n)
     return Exported(n, layout->Image().size());
 }
 
-const QImage& WineFixture::Exported(std::int32_t n, QSize size)
+const QImage& WineFixture::Exported(std::int32_t n, QSize size, std::int32_t zoom)
 {
-    const auto key = std::tuple(n, size.width(), size.height());
+    const auto key = std::tuple(n, size.width(), size.height(), zoom);
     const auto known = exports_.find(key);
     if (known != exports_.end())
         return known->second;
     QTemporaryDir folder;
     const auto result = TChildProcess::Run({TEISEKIBUN_BINARY, "--export", folder.path().toStdString(), "--strips", std::to_string(n), "--size",
-                                               std::to_string(size.width()) + "x" + std::to_string(size.height())},
+                                               std::to_string(size.width()) + "x" + std::to_string(size.height()), "--zoom", std::to_string(zoom)},
         {{"QT_QPA_PLATFORM", "offscreen"}}, exportTimeout);
     EXPECT_TRUE(result.Exited(0)) << "the Linux build's --export failed with status " << result.Status;
     QImage image(folder.filePath(QString("teisekibun-%1.png").arg(n)));

@@ -78,6 +78,7 @@ public:
     }
     TRect ScreenRect() const override { return NullPlatform().Screen; }
     TRect WorkArea() const override { return NullPlatform().WorkArea; }
+    bool MaximizedClientMayGrow() const override { return NullPlatform().MaximizedClientMayGrow; }
     std::int32_t PixelsPerInch() const override { return NullPlatform().PixelsPerInch; }
 };
 
@@ -220,6 +221,21 @@ void TNullPlatform::TypeKey(TNullControl& window, std::uint16_t key, TShiftState
     if (passOn && key == VK_SPACE && focus_ && focus_->Kind == nkButton)
         focus_->Events.NativeClicked();
     window.Events.NativeKeyUp(key, shift);
+}
+
+void TNullPlatform::ChangeScreen(const TRect& screen, const TRect& workArea)
+{
+    Screen = screen;
+    WorkArea = workArea;
+    for (TNullControl* window : controls_) {
+        if (window->Kind != nkWindow || !window->Visible)
+            continue;
+        if (window->State == nwsMaximized) {
+            window->Bounds = workArea;
+            PostFor(window, [window] { window->Events.NativeMoved(window->Bounds, nwsMaximized); });
+        }
+        PostFor(window, [window] { window->Events.NativeScreenChanged(); });
+    }
 }
 
 void TNullPlatform::ClickButton(TNullControl& button)
