@@ -33,10 +33,9 @@ public:
     // Shows that the program has ended and offers to start it again.
     void Quit() override;
 
+    // The page's viewport is its screen: it grows only with a change of
+    // screen, so MaximizedGrowth stays none.
     TTextEngine& Text() override { return text_; }
-    // The page's viewport can grow to the screen's size, and on a touch
-    // screen to its longer side in either direction: it may turn.
-    TPoint MaximizedGrowth() const override;
 
 private:
     TWebTextEngine text_;
