@@ -1,6 +1,7 @@
 // The window's start-up, its first resize (which makes the image) and closing.
 #include "app/FormMain.h"
 
+#include "app/FittedZoom.h"
 #include "app/FormMainLayout.h"
 #include "plot/MyImageU.h"
 #include "vcl/core/CheckedMath.h"
@@ -12,9 +13,6 @@ T* Field(TFormMain& form, const char* name)
 {
     return dynamic_cast<T*>(FindComponent(form, name));
 }
-
-// The zoom the first resize sets: twice this many pixels per world unit.
-constexpr std::int32_t startZoom = 32;
 
 } // namespace
 
@@ -36,7 +34,7 @@ TFormMain::TFormMain(TComponent* owner) : TForm(owner)
         {"ScrollBarTateScroll", [this](TObject* s, TScrollCode c, std::int32_t& p) { ScrollBarTateScroll(s, c, p); }},
     };
     LoadForm(*this, FormMainLayout(), methods);
-    OnAfterMonitorDpiChanged = [this](TObject* s, std::int32_t o, std::int32_t n) { FormAfterMonitorDpiChanged(s, o, n); };
+    OnScreenChange = [this](TObject* s) { FormScreenChange(s); };
 
     PanelImage = Field<TPanel>(*this, "PanelImage");
     PanelMain = Field<TPanel>(*this, "PanelMain");
@@ -71,19 +69,30 @@ void TFormMain::FormResize(TObject*)
     ImageCenterY = Image->PixelHeight() / 2;
     // The change of position runs TrackBarUnitChange, which zooms and draws
     // the first figure.
-    TrackBarUnit->SetPosition(startZoom);
+    TrackBarUnit->SetPosition(ZoomForScreen());
 }
 
-// On a screen of another scale the image has a new bitmap for its pixels
-// there: the zoom follows them, keeping the view centre at the image's
-// centre, and draws the next figure.
-void TFormMain::FormAfterMonitorDpiChanged(TObject*, std::int32_t, std::int32_t)
+// The zoom is chosen for the screen, not for the window: a restored window
+// keeps it and shows part of the figure, a change of screen chooses again.
+std::int32_t TFormMain::ZoomForScreen()
+{
+    return FittedZoom(Image->MaximizedPixelSize(), Image->PixelsPerInch());
+}
+
+// On another screen, or one of another size or scale, the image may have a
+// new bitmap: the zoom is chosen again and the figure drawn anew, the view
+// centre kept at the image's centre.
+void TFormMain::FormScreenChange(TObject*)
 {
     if (!Image)
         return;
     ImageCenterX = Image->PixelWidth() / 2;
     ImageCenterY = Image->PixelHeight() / 2;
-    TrackBarUnitChange(this);
+    const std::int32_t zoom = ZoomForScreen();
+    if (zoom != TrackBarUnit->Position())
+        TrackBarUnit->SetPosition(zoom);
+    else
+        TrackBarUnitChange(this);
 }
 
 void TFormMain::CreateImage()

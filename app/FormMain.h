@@ -45,7 +45,7 @@ public:
     void FormResize(TObject* Sender);
     void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
-    void FormAfterMonitorDpiChanged(TObject* Sender, std::int32_t OldDPI, std::int32_t NewDPI);
+    void FormScreenChange(TObject* Sender);
     void ButtonCloseClick(TObject* Sender);
     void ButtonBeginClick(TObject* Sender);
     void TrackBarUnitChange(TObject* Sender);
@@ -63,5 +63,6 @@ public:
 
 private:
     void CreateImage();
+    std::int32_t ZoomForScreen();
     void KeepOriginNearCentre();
 };

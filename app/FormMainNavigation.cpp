@@ -1,6 +1,8 @@
 // Which part of the world the image shows, and the redraw after every change.
 #include "app/FormMain.h"
 
+#include "app/StartUpView.h"
+
 #include "plot/MyImageU.h"
 #include "vcl/controls/Button.h"
 #include "vcl/controls/ScrollBar.h"
@@ -73,12 +75,9 @@ void TFormMain::KeepOriginNearCentre()
     Image->Translate(unitsX, -unitsY);
 }
 
-// The position's pixels are those of a screen at 96 pixels to the inch; an
-// image with more pixels to the inch, on a screen scaled by 125 % or 150 %,
-// takes as many more, so that the figure keeps its size on the screen.
 void TFormMain::TrackBarUnitChange(TObject*)
 {
-    Image->SetScale(CheckedMul(CheckedMul(2, TrackBarUnit->Position()), Image->PixelsPerInch()) / TScreenScale::LayoutPixelsPerInch);
+    Image->SetScale(ScaleAtZoom(TrackBarUnit->Position(), Image->PixelsPerInch()));
     Image->SetFontSize(Round(Image->Scale * 0.3_ext));
     std::int32_t px, py;
     Image->WorldToScreen(ViewCenterX, ViewCenterY, px, py);

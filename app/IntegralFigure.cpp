@@ -7,6 +7,8 @@
 #include "plot/MyImageU.h"
 #include "vcl/core/CheckedMath.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double a = IntervalStart;
@@ -16,6 +18,69 @@ constexpr double plotFrom = -0.5;
 constexpr double plotTo = 5.0;
 constexpr double labelX = 5.0;
 constexpr std::int32_t levelLabelsAbove = 128;
+// Half the widest pen the figure draws with, rounded up: the stack's.
+constexpr std::int32_t penReach = 2;
+
+struct TFigureLabel {
+    double X;
+    double Y;
+    std::int32_t DX;
+    std::int32_t DY;
+    const char* Text;
+};
+
+TFigureLabel IntegrandFormula()
+{
+    return {labelX, Integrand(labelX), 2, -2, "y＝f(x)＝F’(x)＝-(1/24)x^2+(1/2)x"};
+}
+
+TFigureLabel PrimitiveFormula()
+{
+    return {labelX, Primitive(labelX), 2, -2, "y＝F(x)＝∫f(x)dx＝-(1/72)x^3+(1/4)x^2+C"};
+}
+
+TFigureLabel LevelLabelA()
+{
+    return {0, Primitive(a), -2, 0, "F(a)"};
+}
+
+TFigureLabel LevelLabelB()
+{
+    return {0, Primitive(b), -2, 0, "F(b)"};
+}
+
+constexpr TFigureLabel originLabel{0, 0, -2, -2, "O"};
+constexpr TFigureLabel labelA{a, 0, 0, -1, "a"};
+constexpr TFigureLabel labelB{b, 0, 0, -1, "b"};
+constexpr TFigureLabel constantLabel{0, -7, -5, -1, "C"};
+
+void Put(TMyImage& image, const TFigureLabel& label)
+{
+    image.PutLabel(label.X, label.Y, label.DX, label.DY, label.Text);
+}
+
+TRect Union(const TRect& one, const TRect& other)
+{
+    return {std::min(one.Left, other.Left), std::min(one.Top, other.Top), std::max(one.Right, other.Right),
+        std::max(one.Bottom, other.Bottom)};
+}
+
+// The pixels a graph's line covers: the box of its plotted points, widened
+// by the pen.
+TRect GraphBox(TMyImage& image, TRealFunction function)
+{
+    double low = function(plotFrom);
+    double high = low;
+    for (std::int32_t i = 1; i <= plotSegments; ++i) {
+        const double y = function(plotFrom + (plotTo - plotFrom) * i / plotSegments);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    std::int32_t left, top, right, bottom;
+    image.WorldToScreen(plotFrom, high, left, top);
+    image.WorldToScreen(plotTo, low, right, bottom);
+    return {left - penReach, top - penReach, right + penReach + 1, bottom + penReach + 1};
+}
 
 } // namespace
 
@@ -25,7 +90,7 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
     image.SetPenColor(clBlack);
     image.SetPenWidth(1);
     image.DrawAxes(-1.8, 7.3, -8.8, HeldSum(Integrand(b), 1.8));
-    image.PutLabel(0, 0, -2, -2, "O");
+    Put(image, originLabel);
     image.SetPenWidth(2);
     image.PlotFunction(Integrand, plotSegments, plotFrom, plotTo);
     image.SetPenStyle(psDot);
@@ -36,9 +101,9 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n)
     image.LineTo(b, Integrand(b));
     image.SetPenStyle(psSolid);
     image.SetBrushStyle(bsClear);
-    image.PutLabel(labelX, Integrand(labelX), 2, -2, "y＝f(x)＝F’(x)＝-(1/24)x^2+(1/2)x");
-    image.PutLabel(a, 0, 0, -1, "a");
-    image.PutLabel(b, 0, 0, -1, "b");
+    Put(image, IntegrandFormula());
+    Put(image, labelA);
+    Put(image, labelB);
     if (n <= 0)
         return;
     image.SetBrushStyle(bsBDiagonal);
@@ -85,11 +150,11 @@ void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n)
     image.LineTo(b, Primitive(b));
     image.SetPenStyle(psSolid);
     image.SetBrushStyle(bsClear);
-    image.PutLabel(labelX, Primitive(labelX), 2, -2, "y＝F(x)＝∫f(x)dx＝-(1/72)x^3+(1/4)x^2+C");
-    image.PutLabel(0, -7, -5, -1, "C");
+    Put(image, PrimitiveFormula());
+    Put(image, constantLabel);
     if (n > levelLabelsAbove) {
-        image.PutLabel(0, Primitive(a), -2, 0, "F(a)");
-        image.PutLabel(0, Primitive(b), -2, 0, "F(b)");
+        Put(image, LevelLabelA());
+        Put(image, LevelLabelB());
     }
     if (n <= 0)
         return;
@@ -122,4 +187,16 @@ void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n)
         x = right;
         atX = atRight;
     }
+}
+
+// The strips and the tangent steps lie between the graphs' ends, the
+// stack on the y axis within F's range: the graphs and the labels bound
+// all of it.
+TRect FigureExtentOn(TMyImage& image)
+{
+    TRect extent = Union(GraphBox(image, Integrand), GraphBox(image, Primitive));
+    for (const TFigureLabel& label : {originLabel, IntegrandFormula(), labelA, labelB, PrimitiveFormula(), constantLabel,
+             LevelLabelA(), LevelLabelB()})
+        extent = Union(extent, image.LabelBox(label.X, label.Y, label.DX, label.DY, label.Text));
+    return extent;
 }

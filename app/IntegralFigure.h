@@ -1,4 +1,6 @@
 #pragma once
+#include "vcl/core/Types.h"
+
 #include <cstdint>
 
 class TMyImage;
@@ -12,3 +14,9 @@ void DrawIntegrandFigureOn(TMyImage& image, std::int32_t n);
 
 // Draws the primitive with its tangent steps over what the image shows.
 void DrawPrimitiveFigureOn(TMyImage& image, std::int32_t n);
+
+// The pixels the figure with the most strips covers on the image, with its
+// present view and label font: both graphs, the strips, the tangent steps,
+// the stack and every label; the axes, which may run on past the edges,
+// apart. Right and bottom lie one past the last pixel.
+TRect FigureExtentOn(TMyImage& image);

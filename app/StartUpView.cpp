@@ -3,15 +3,20 @@
 #include "plot/MyImageU.h"
 #include "vcl/core/CheckedMath.h"
 
+std::int32_t ScaleAtZoom(std::int32_t zoom, std::int32_t pixelsPerInch)
+{
+    return CheckedMul(CheckedMul(2, zoom), pixelsPerInch) / TScreenScale::LayoutPixelsPerInch;
+}
+
 // The steps of the window's first resize, its zoom and its first redraw, in
 // their order, less what only the window has (the mouse events, the hidden
 // scroll bars).
-void SetUpStartUpView(TMyImage& image, std::int32_t zoom)
+void SetUpStartUpView(TMyImage& image, std::int32_t zoom, std::int32_t pixelsPerInch)
 {
     image.Clear();
     image.SetFontStyle({});
     image.SetFontName("明朝");
-    image.SetScale(CheckedMul(2, zoom));
+    image.SetScale(ScaleAtZoom(zoom, pixelsPerInch));
     image.SetFontSize(Round(image.Scale * 0.3_ext));
     std::int32_t px, py;
     image.WorldToScreen(0, 0, px, py);

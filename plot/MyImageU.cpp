@@ -231,10 +231,22 @@ char UpCase(char c)
 
 void TMyImage2::TextAt(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S)
 {
+    const TPoint place = TextPlace(X, Y, H, V, DX, DY, Canvas()->TextWidth(S), Canvas()->TextHeight(S));
+    Canvas()->TextOut(place.X, place.Y, S);
+}
+
+TRect TMyImage2::TextBox(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S)
+{
+    const std::int32_t width = Canvas()->TextWidth(S);
+    const std::int32_t height = Canvas()->TextHeight(S);
+    const TPoint place = TextPlace(X, Y, H, V, DX, DY, width, height);
+    return {place.X, place.Y, CheckedAdd(place.X, width), CheckedAdd(place.Y, height)};
+}
+
+TPoint TMyImage2::TextPlace(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, std::int32_t width, std::int32_t height)
+{
     std::int32_t px, py;
     WorldToScreen(X, Y, px, py);
-    const std::int32_t height = Canvas()->TextHeight(S);
-    const std::int32_t width = Canvas()->TextWidth(S);
     switch (UpCase(H)) {
     case 'L': px = CheckedAdd(px, DX); break;
     case 'R': px = CheckedAdd(CheckedSub(px, width), DX); break;
@@ -245,14 +257,31 @@ void TMyImage2::TextAt(double X, double Y, char H, char V, std::int32_t DX, std:
     case 'B': py = CheckedSub(CheckedSub(py, height), DY); break;
     default: py = CheckedSub(CheckedSub(py, height / 2), DY); break;
     }
-    Canvas()->TextOut(px, py, S);
+    return {px, py};
 }
+
+namespace {
+
+char LabelHorizontal(std::int32_t DX)
+{
+    return DX > 0 ? 'L' : (DX == 0 ? 'C' : 'R');
+}
+
+char LabelVertical(std::int32_t DY)
+{
+    return DY > 0 ? 'B' : (DY == 0 ? 'C' : 'T');
+}
+
+} // namespace
 
 void TMyImage2::PutLabel(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S)
 {
-    const char h = DX > 0 ? 'L' : (DX == 0 ? 'C' : 'R');
-    const char v = DY > 0 ? 'B' : (DY == 0 ? 'C' : 'T');
-    TextAt(X, Y, h, v, DX, DY, S);
+    TextAt(X, Y, LabelHorizontal(DX), LabelVertical(DY), DX, DY, S);
+}
+
+TRect TMyImage2::LabelBox(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S)
+{
+    return TextBox(X, Y, LabelHorizontal(DX), LabelVertical(DY), DX, DY, S);
 }
 
 void TMyImage2::DrawAxes(double X0, double X1, double Y0, double Y1)

@@ -57,9 +57,15 @@ public:
     void FloodFillInside(double X, double Y, double X0, double Y0, double X1, double Y1, TColor Color, TFillStyle Mode);
     void TextAt(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S);
     void PutLabel(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S);
+    // The box, in pixels, that TextAt and PutLabel give the text with the
+    // present view and font.
+    TRect TextBox(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, const std::string& S);
+    TRect LabelBox(double X, double Y, std::int32_t DX, std::int32_t DY, const std::string& S);
     void DrawAxes(double X0, double X1, double Y0, double Y1);
 
 private:
+    // The top-left corner TextAt puts a text of that size at.
+    TPoint TextPlace(double X, double Y, char H, char V, std::int32_t DX, std::int32_t DY, std::int32_t width, std::int32_t height);
     // One row of the matrix applied to a world point, held as a double.
     static double Transformed(const double (&row)[3], double X, double Y);
 };

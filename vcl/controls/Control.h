@@ -104,6 +104,10 @@ protected:
     // Runs when the screen's scale has changed: the native counterpart
     // takes the control's bounds and font at the new scale.
     virtual void ScaleChanged();
+    // Runs when the form's screen has changed (its size, its work area, its
+    // scale, or the form is on another screen now), once the controls are
+    // at the new scale and place.
+    virtual void ScreenChanged() {}
     // Runs when the control's or, for a control without a colour of its
     // own to show, the parent's colour changes.
     virtual void ColorChanged();

@@ -187,8 +187,20 @@ void TForm::ShowWindow()
         SelectNext(nullptr, true);
 }
 
+TPoint TForm::MaximizedClientSize() const
+{
+    const TRect work = Window().WorkArea();
+    const TPoint frame = maximizedFrameKnown_ ? maximizedFrame_ : TPoint{0, scale_.ToScreen(borderTop - borderBottom)};
+    return {scale_.FittedFromScreen(std::max(0, work.Width() - frame.X)), scale_.FittedFromScreen(std::max(0, work.Height() - frame.Y))};
+}
+
 void TForm::NativeMoved(const TRect& screenClient, TNativeWindowState shownState)
 {
+    if (shownState == nwsMaximized) {
+        const TRect work = Window().WorkArea();
+        maximizedFrame_ = {std::max(0, work.Width() - screenClient.Width()), std::max(0, work.Height() - screenClient.Height())};
+        maximizedFrameKnown_ = true;
+    }
     const std::int32_t left = scale_.FromScreen(screenClient.Left);
     const std::int32_t top = scale_.FromScreen(screenClient.Top);
     const TRect client{left, top, left + scale_.FittedFromScreen(screenClient.Width()), top + scale_.FittedFromScreen(screenClient.Height())};
@@ -221,6 +233,33 @@ void TForm::NativeScaleChanged(std::int32_t pixelsPerInch)
         if (!alive.expired() && OnAfterMonitorDpiChanged)
             DispatchEvent([&] { OnAfterMonitorDpiChanged(this, old, scale_.PixelsPerInch()); });
     });
+    ScheduleScreenChange();
+}
+
+void TForm::NativeScreenChanged()
+{
+    ScheduleScreenChange();
+}
+
+// Posted behind the moves a platform reports with the change, so that it
+// finds the window at its new place and size.
+void TForm::ScheduleScreenChange()
+{
+    if (screenChangePosted_)
+        return;
+    screenChangePosted_ = true;
+    Platform().Post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            DeliverScreenChange();
+    });
+}
+
+void TForm::DeliverScreenChange()
+{
+    screenChangePosted_ = false;
+    TWinControl::ScreenChanged();
+    if (OnScreenChange)
+        DispatchEvent([this] { OnScreenChange(this); });
 }
 
 void TForm::NativeCloseRequested()

@@ -30,6 +30,11 @@ using TMonitorDpiChangedEvent = std::function<void(TObject* sender, std::int32_t
 // before the loop comes round run it once, at the size the window has then.
 // OnAfterMonitorDpiChanged runs from the loop after the window's screen
 // has changed its pixels per inch, once the controls are at the new scale.
+// OnScreenChange runs from the loop after the window's screen has changed
+// in any way (its size, its work area, its pixels per inch, or the window
+// is on another screen now), once the controls are at the new scale and
+// place and the images have bitmaps for the screen; changes that follow
+// each other before the loop comes round run it once.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -59,6 +64,9 @@ public:
     // The scale of the window's screen: the form and its controls keep the
     // layout's 96 pixels to the inch, and the screen shows them at its own.
     TScreenScale Scale() const { return scale_; }
+    // The client area the window has maximised on its screen as it is now,
+    // in the layout's pixels.
+    TPoint MaximizedClientSize() const;
 
     // The control inside the form that has the focus, or will have it when
     // the window is next active.
@@ -76,6 +84,7 @@ public:
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
+    TNotifyEvent OnScreenChange;
 
 protected:
     void UpdateNativeBounds() override;
@@ -86,6 +95,7 @@ protected:
     void NativeMoved(const TRect& client, TNativeWindowState shownState) override;
     void NativeStateChanged(TNativeWindowState state) override;
     void NativeScaleChanged(std::int32_t pixelsPerInch) override;
+    void NativeScreenChanged() override;
     void NativeExposed() override;
     void NativeCloseRequested() override;
     bool NativeKeyDown(std::uint16_t key, TShiftState shift) override;
@@ -101,6 +111,8 @@ private:
     void ShowWindow();
     void ScheduleResize();
     void DeliverResize();
+    void ScheduleScreenChange();
+    void DeliverScreenChange();
     // Each returns whether the key goes on to the control that has the focus.
     bool KeyPressed(std::uint16_t key, TShiftState shift);
     bool KeyReleased(std::uint16_t key, TShiftState shift);
@@ -130,4 +142,10 @@ private:
     bool resizePosted_ = false;
     std::int32_t notifiedWidth_ = -1;
     std::int32_t notifiedHeight_ = -1;
+    bool screenChangePosted_ = false;
+    // What a maximised window's frame takes of the work area, in screen
+    // pixels: learnt from the window shown maximised, the layout's title
+    // bar until then.
+    TPoint maximizedFrame_;
+    bool maximizedFrameKnown_ = false;
 };

@@ -64,12 +64,51 @@ void TImage::ScaleChanged()
         NativeImage()->SetPixelSize(ScreenScale().ImagePixelSize());
     if (!canvas_ || PixelsPerInch() == canvasPixelsPerInch_)
         return;
+    const TForm* form = ParentForm();
+    RemakeBitmap(form && form->WindowState() == wsMaximized ? GrownPixelSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
+}
+
+// On another screen, or a screen of another size, the bitmap grows to what
+// the window maximised there shows, so that none of it is the panel's
+// colour; a bitmap that covers that already stays.
+void TImage::ScreenChanged()
+{
+    if (!canvas_)
+        return;
+    const TPoint maximized = GrownPixelSize(MaximizedPixelSize());
+    const TPoint needed{std::max(maximized.X, PixelWidth()), std::max(maximized.Y, PixelHeight())};
+    if (canvas_->Width() < needed.X || canvas_->Height() < needed.Y)
+        RemakeBitmap(needed);
+}
+
+void TImage::RemakeBitmap(TPoint size)
+{
     std::unique_ptr<TCanvas> old = std::move(canvas_);
-    Canvas();
+    MakeCanvas(size);
     canvas_->Pen = old->Pen;
     canvas_->Brush = old->Brush;
     canvas_->Font = old->Font;
     canvas_->PenPos = old->PenPos;
+}
+
+TPoint TImage::GrownPixelSize(TPoint size)
+{
+    const TPoint growth = Platform().MaximizedGrowth();
+    const TScreenScale scale = ScreenScale();
+    return {size.X + scale.ToScreen(growth.X) / scale.ImagePixelSize(), size.Y + scale.ToScreen(growth.Y) / scale.ImagePixelSize()};
+}
+
+TPoint TImage::MaximizedPixelSize()
+{
+    TPoint size{PixelWidth(), PixelHeight()};
+    TForm* form = ParentForm();
+    if (!form)
+        return size;
+    const TPoint client = form->MaximizedClientSize();
+    const TScreenScale scale = ScreenScale();
+    size.X += (scale.ToScreen(client.X) - scale.ToScreen(form->ClientWidth())) / scale.ImagePixelSize();
+    size.Y += (scale.ToScreen(client.Y) - scale.ToScreen(form->ClientHeight())) / scale.ImagePixelSize();
+    return {std::max(size.X, 0), std::max(size.Y, 0)};
 }
 
 std::int32_t TImage::PixelWidth()
@@ -90,16 +129,19 @@ TCanvas* TImage::Canvas()
         // In a maximised window the bitmap is made for the largest size the
         // control can reach, so that whatever the window grows to is drawn.
         const TForm* form = ParentForm();
-        const TPoint growth = form && form->WindowState() == wsMaximized ? Platform().MaximizedGrowth() : TPoint{};
-        const TScreenScale scale = ScreenScale();
-        canvas_ = std::make_unique<TCanvas>(PixelWidth() + scale.ToScreen(growth.X) / scale.ImagePixelSize(),
-            PixelHeight() + scale.ToScreen(growth.Y) / scale.ImagePixelSize());
-        canvasPixelsPerInch_ = PixelsPerInch();
-        canvas_->SetOnChange([this] { CanvasChanged(); });
-        if (NativeImage())
-            NativeImage()->SetBitmap(&canvas_->Bitmap());
+        const TPoint size{PixelWidth(), PixelHeight()};
+        MakeCanvas(form && form->WindowState() == wsMaximized ? GrownPixelSize(size) : size);
     }
     return canvas_.get();
+}
+
+void TImage::MakeCanvas(TPoint size)
+{
+    canvas_ = std::make_unique<TCanvas>(size.X, size.Y);
+    canvasPixelsPerInch_ = PixelsPerInch();
+    canvas_->SetOnChange([this] { CanvasChanged(); });
+    if (NativeImage())
+        NativeImage()->SetBitmap(&canvas_->Bitmap());
 }
 
 void TImage::CanvasChanged()

@@ -12,9 +12,10 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, s
 // An image control. Its bitmap is made at the first access to Canvas, with
 // the control's size at that moment (in a maximised window, with what the
 // platform says that window can still grow by), and keeps that size until
-// the image's pixels per inch change with the screen's; the control shows
-// it at its top-left corner and repaints from it after drawing. Where the
-// bitmap does not reach, the parent shows through.
+// the image's pixels per inch change with the screen's, or the screen
+// changes and the bitmap does not cover the image in the window maximised
+// there; the control shows it at its top-left corner and repaints from it
+// after drawing. Where the bitmap does not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
 // state with the buttons held; moves arrive with no button held too.
@@ -29,6 +30,10 @@ public:
     // screen over the side of the square each pixel covers there.
     std::int32_t PixelWidth();
     std::int32_t PixelHeight();
+    // The image's size in its own pixels in its window maximised on the
+    // screen as it is now: it grows and shrinks with the window's client
+    // area, as an aligned image does.
+    TPoint MaximizedPixelSize();
     // The image's own pixels per inch.
     std::int32_t PixelsPerInch() { return ScreenScale().ImagePixelsPerInch(); }
 
@@ -45,12 +50,20 @@ protected:
     void InitNative() override;
     void ColorChanged() override;
     void ScaleChanged() override;
+    void ScreenChanged() override;
     void ParentColorChanged() override;
     void NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 
 private:
     TNativeImage* NativeImage() const { return static_cast<TNativeImage*>(Native()); }
     void CanvasChanged();
+    void MakeCanvas(TPoint size);
+    // A new white bitmap of that size, the canvas keeping its pen, brush
+    // and font.
+    void RemakeBitmap(TPoint size);
+    // What a bitmap must cover in a maximised window: the largest size the
+    // control can reach there.
+    TPoint GrownPixelSize(TPoint size);
 
     std::unique_ptr<TCanvas> canvas_;
     // The image's pixels per inch when the bitmap was made.

@@ -96,6 +96,12 @@ void TWinControl::ScaleChildren()
         control->ScaleChanged();
 }
 
+void TWinControl::ScreenChanged()
+{
+    for (TControl* control : controls_)
+        control->ScreenChanged();
+}
+
 void TWinControl::ColorChanged()
 {
     TControl::ColorChanged();

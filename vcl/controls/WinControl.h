@@ -48,6 +48,7 @@ protected:
     void ScaleChanged() override;
     // The children take their bounds and fonts at the screen's new scale.
     void ScaleChildren();
+    void ScreenChanged() override;
     void ColorChanged() override;
     void InitNative() override;
 

@@ -26,6 +26,7 @@ public:
     }
     void NativeStateChanged(TNativeWindowState state) override { states.push_back(state); }
     void NativeScaleChanged(std::int32_t pixelsPerInch) override { scales.push_back(pixelsPerInch); }
+    void NativeScreenChanged() override { ++screenChanges; }
     void NativeExposed() override { ++exposed; }
     void NativeCloseRequested() override
     {
@@ -62,6 +63,7 @@ public:
     std::vector<std::uint16_t> keysDown;
     std::vector<std::uint16_t> keysUp;
     int exposed = 0;
+    int screenChanges = 0;
     int closeRequests = 0;
     int focused = 0;
     int clicked = 0;

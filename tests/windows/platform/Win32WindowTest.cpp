@@ -97,6 +97,21 @@ TEST_F(Win32Window, AChangeOfScaleIsToldAndTheWindowTakesThePlaceWindowsSuggests
     EXPECT_EQ(events.moves.back(), ClientOnScreen(handle));
 }
 
+// Another resolution and a task bar that takes another part of the screen
+// are changes of the screen; other settings are not.
+TEST_F(Win32Window, AChangeOfResolutionOrWorkAreaIsToldAsAChangeOfScreen)
+{
+    const HWND handle = HandleOf(*window);
+    window->Show(nwsMaximized);
+    ASSERT_TRUE(RunUntil([&] { return events.exposed > 0; }));
+    SendMessageW(handle, WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+    EXPECT_EQ(events.screenChanges, 1);
+    SendMessageW(handle, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    EXPECT_EQ(events.screenChanges, 2);
+    SendMessageW(handle, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
+    EXPECT_EQ(events.screenChanges, 2);
+}
+
 TEST_F(Win32Window, TheCloseButtonAsksTheLayerAndClosesNothingItself)
 {
     window->Show(nwsNormal);

@@ -222,6 +222,21 @@ void TNullPlatform::TypeKey(TNullControl& window, std::uint16_t key, TShiftState
     window.Events.NativeKeyUp(key, shift);
 }
 
+void TNullPlatform::ChangeScreen(const TRect& screen, const TRect& workArea)
+{
+    Screen = screen;
+    WorkArea = workArea;
+    for (TNullControl* window : controls_) {
+        if (window->Kind != nkWindow || !window->Visible)
+            continue;
+        if (window->State == nwsMaximized) {
+            window->Bounds = workArea;
+            PostFor(window, [window] { window->Events.NativeMoved(window->Bounds, nwsMaximized); });
+        }
+        PostFor(window, [window] { window->Events.NativeScreenChanged(); });
+    }
+}
+
 void TNullPlatform::ClickButton(TNullControl& button)
 {
     if (!button.Showing() || !button.Enabled)

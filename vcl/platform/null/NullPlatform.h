@@ -84,6 +84,10 @@ public:
     // A key typed at a window, as a keyboard sends it: the press and the
     // release; a Space the window passes on clicks the focused button.
     void TypeKey(TNullControl& window, std::uint16_t key, TShiftState shift = {});
+    // The screen changes as a desktop's does when its resolution or its
+    // task bar changes: each maximised window takes the new work area, and
+    // every window hears of the change from the loop.
+    void ChangeScreen(const TRect& screen, const TRect& workArea);
     // A click of the mouse on a button: it takes the focus and clicks.
     void ClickButton(TNullControl& button);
     // The native things alive, oldest first.

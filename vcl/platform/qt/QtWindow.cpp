@@ -113,6 +113,11 @@ void TQtWindow::Show(TNativeWindowState state)
         widget->winId();
         widget->windowHandle()->installEventFilter(windowFilter_);
         filterInstalled_ = true;
+        QObject::connect(widget->windowHandle(), &QWindow::screenChanged, windowFilter_, [this](QScreen* screen) {
+            WatchScreen(screen);
+            events_.NativeScreenChanged();
+        });
+        WatchScreen(widget->screen());
     }
     switch (state) {
     case nwsMaximized:
@@ -136,6 +141,16 @@ void TQtWindow::Show(TNativeWindowState state)
 void TQtWindow::Hide()
 {
     Widget()->hide();
+}
+
+void TQtWindow::WatchScreen(QScreen* screen)
+{
+    QObject::disconnect(screenGeometry_);
+    QObject::disconnect(screenWorkArea_);
+    if (!screen)
+        return;
+    screenGeometry_ = QObject::connect(screen, &QScreen::geometryChanged, windowFilter_, [this] { events_.NativeScreenChanged(); });
+    screenWorkArea_ = QObject::connect(screen, &QScreen::availableGeometryChanged, windowFilter_, [this] { events_.NativeScreenChanged(); });
 }
 
 TRect TQtWindow::ScreenRect() const

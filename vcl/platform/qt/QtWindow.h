@@ -1,10 +1,15 @@
 #pragma once
 #include "vcl/platform/qt/QtNativeControl.h"
 
+#include <QMetaObject>
+
 class QObject;
+class QScreen;
 
 // A top-level widget for a form. Its geometry is the form's client area;
-// its window's key events reach the layer before any widget.
+// its window's key events reach the layer before any widget. It tells of
+// a change of its screen: another screen, or the screen's size or free
+// area changed.
 class TQtWindow : public TQtNativeControl<TNativeWindow> {
 public:
     explicit TQtWindow(TNativeEvents& events);
@@ -18,7 +23,11 @@ public:
     TRect WorkArea() const override;
 
 private:
+    void WatchScreen(QScreen* screen);
+
     TNativeEvents& events_;
     QObject* windowFilter_;
     bool filterInstalled_ = false;
+    QMetaObject::Connection screenGeometry_;
+    QMetaObject::Connection screenWorkArea_;
 };

@@ -114,6 +114,15 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    // Another resolution, a task bar moved or resized: Windows has given
+    // maximised windows the new work area by now.
+    case WM_DISPLAYCHANGE:
+        Events().NativeScreenChanged();
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA)
+            Events().NativeScreenChanged();
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusBack())
             return 0;
@@ -166,6 +175,12 @@ void TWin32Window::Moved()
     // told yet: on a maximise under Wine the move to the full screen comes
     // before the size message that says maximised.
     Events().NativeMoved(client, IsZoomed(handle_) ? nwsMaximized : nwsNormal);
+    // Moved to another monitor: one of the same scale sends no
+    // WM_DPICHANGED, but may be of another size.
+    const HMONITOR monitor = MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST);
+    if (monitor_ && monitor != monitor_)
+        Events().NativeScreenChanged();
+    monitor_ = monitor;
 }
 
 bool TWin32Window::FocusBack()

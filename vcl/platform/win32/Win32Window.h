@@ -2,7 +2,8 @@
 #include "vcl/platform/win32/Win32Control.h"
 
 // A top-level window for a form. It reports its moves, sizes and state
-// changes once it is shown, the close button and, through the loop, every
+// changes once it is shown, changes of its screen (resolution, work area,
+// another monitor), the close button and, through the loop, every
 // key before the control with the focus sees it. It keeps the control that
 // last had the focus and gives the focus back to it whenever the window is
 // activated again (after a message box, or from another window).
@@ -46,4 +47,6 @@ private:
     TNativeWindowState state_ = nwsNormal;
     TRect reported_;
     HWND lastFocus_ = nullptr;
+    // The monitor the window was on at its last move.
+    HMONITOR monitor_ = nullptr;
 };
