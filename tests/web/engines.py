@@ -167,10 +167,6 @@ class Chromium(SeleniumDriven, Engine):
             "screenHeight": screen[1], "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
                                                              "angle": 90 if landscape else 0}})
 
-    def tablet(self, width, height):
-        """A tablet's screen of this size, the page filling it."""
-        self.screen(width, height, touch=True)
-
     def zoom(self, ratio, width, height):
         """The browser's zoom at ratio, the viewport width x height then."""
         self.screen(width, height, zoom=ratio)
@@ -348,9 +344,6 @@ class Firefox(Engine):
             "natural": "portrait" if portrait else "landscape", "type": "portrait-primary" if portrait else "landscape-primary"})
         self.set_viewport(width, height)
 
-    def tablet(self, width, height):
-        self.screen(width, height, touch=True)
-
     def zoom(self, ratio, width, height):
         self.ratio = ratio
         self.set_viewport(width, height)
@@ -456,9 +449,6 @@ class WebKit(SeleniumDriven, Engine):
 
     def screen(self, width, height, screen=None, touch=False):
         """The viewport alone: the screen stays the X server's."""
-        self.set_viewport(width, height)
-
-    def tablet(self, width, height):
         self.set_viewport(width, height)
 
     def screenshot(self, path):

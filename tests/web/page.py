@@ -43,7 +43,8 @@ FIGURE_GEOMETRY = """
             ticks.push(x);
     var unit = ticks.length > 1 ? ticks[ticks.length - 1] - ticks[ticks.length - 2] : 0;
     return {width: w, height: h, pixelSize: Math.round(r.width * ratio / w), pixelsPerInch: Math.round(96 * ratio),
-            left: Math.round(r.left * ratio), top: Math.round(r.top * ratio), origin: [ox, oy], unit: unit};
+            left: Math.round(r.left * ratio), top: Math.round(r.top * ratio), origin: [ox, oy], unit: unit,
+            viewport: [Math.round(visualViewport.width * ratio), Math.round(visualViewport.height * ratio)]};
 """
 
 

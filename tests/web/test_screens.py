@@ -14,6 +14,7 @@ drawing area is the panel's grey and every dash of a dotted guide is as
 long as every other."""
 
 import base64
+import math
 import os
 import subprocess
 import sys
@@ -161,6 +162,11 @@ class Screens(unittest.TestCase):
         pixel_size = max(at["pixelsPerInch"] // 96, 1)
         image_ppi = at["pixelsPerInch"] // pixel_size
         self.assertEqual(at["pixelSize"], pixel_size, "%s: each pixel of the drawing a square of whole device pixels" % context)
+        # The drawing reaches down to the window's edge, less its panel's
+        # bevel, and leaves the buttons' panel to its right.
+        right, bottom = at["left"] + width * pixel_size, at["top"] + height * pixel_size
+        self.assertTrue(right < at["viewport"][0] and 0 <= at["viewport"][1] - bottom <= math.ceil(2 * engine.ratio) + pixel_size,
+                        "%s: the drawing ends at %d, %d in a viewport of %s" % (context, right, bottom, at["viewport"]))
         zoom = zoom_of(unit, image_ppi)
         self.assertIsNotNone(zoom, "%s: %d pixels a unit at %d pixels per inch" % (context, unit, image_ppi))
         self.assertEqual(origin, (width // 2 - 6 * unit, height // 2 - 3 * unit), "%s: the view's centre" % context)

@@ -174,8 +174,9 @@ var LibraryWebPlatform = {
         if (id && scaled && !WebDom.ended)
           _web_on_scale(id, WebDom.pixelsPerInch());
       }
+      // At a new scale the window's place is the layer's anew.
       var size = WebDom.viewport(), last = WebDom.reported;
-      if (last && last[0] === size[0] && last[1] === size[1])
+      if (!scaled && last && last[0] === size[0] && last[1] === size[1])
         return;
       WebDom.reportViewport();
       if (id && last && !scaled && !WebDom.ended && WebDom.windowId === id)
