@@ -1,3 +1,4 @@
+#include "app/FittedZoom.h"
 #include "app/FormMain.h"
 #include "bench/RatioReporter.h"
 #include "bench/StartView.h"
@@ -58,6 +59,18 @@ void DragStep(benchmark::State& state)
     form->Dragging = false;
 }
 BENCHMARK(DragStep);
+
+// The start-up's choice of zoom: one measure of the figure where it fits
+// at once (full HD), a few on an XGA projector, every zoom down to the
+// least on a phone held upright; beside the first figure's redraw, which
+// the start-up draws next.
+void ChooseZoom(benchmark::State& state)
+{
+    const TPoint area{static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1))};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FittedZoom(area, 96));
+}
+BENCHMARK(ChooseZoom)->Args({1784, 1037})->Args({888, 662})->Args({224, 540});
 
 } // namespace
 

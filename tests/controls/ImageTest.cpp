@@ -76,6 +76,25 @@ TEST_F(Image, BitmapInAMaximisedWindowCoversWhatTheWindowCanGrowBy)
     NullPlatform().Growth = {};
 }
 
+// A window manager may give a maximised window its last rows after the
+// first resize: the image's bitmap grows with it, keeping the pen, so that
+// the panel never shows below the figure. A shrinking image keeps it.
+TEST_F(Image, BitmapInAMaximisedWindowGrowsWithTheImage)
+{
+    form.SetWindowState(wsMaximized);
+    TImage* image = MakeImage();
+    image->SetAlign(alClient);
+    image->Canvas()->Pen.Width = 3;
+    form.SetClientHeight(204);
+    EXPECT_EQ(image->Canvas()->Height(), 204);
+    EXPECT_EQ(image->Canvas()->Width(), 300);
+    EXPECT_EQ(NativeOf(*image).Bitmap, &image->Canvas()->Bitmap());
+    EXPECT_EQ(image->Canvas()->Pen.Width, 3);
+    const TCanvas* grown = image->Canvas();
+    form.SetClientHeight(150);
+    EXPECT_EQ(image->Canvas(), grown);
+}
+
 // The native image shows the canvas's own bitmap and is asked to show it
 // anew after each drawing; the parent's colour shows where the bitmap ends.
 TEST_F(Image, DrawingRepaintsTheBitmapOverTheParentsColour)

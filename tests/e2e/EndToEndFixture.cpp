@@ -113,7 +113,7 @@ bool EndToEndFixture::WaitForScreen(const std::string& what, const TCheck& check
             if (wrong.size() > reportedMismatches)
                 report += "\n  and " + std::to_string(wrong.size() - reportedMismatches) + " more";
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            const std::string saved = std::string(E2E_OUTPUT_DIR) + "/" + test->name() + "-" + FileName(what) + ".png";
+            const std::string saved = std::string(E2E_OUTPUT_DIR) + "/" + FileName(test->name()) + "-" + FileName(what) + ".png";
             if (shot && shot->Save(saved))
                 report += "\n  the screen is saved as " + saved;
             ADD_FAILURE() << what << ": after " << screenTimeout.count() << " s the screen still differs:" << report;

@@ -36,7 +36,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
     SetVisible(false);
     AttachNative(Platform().MakeWindow(*this));
-    scale_ = TScreenScale(Window().PixelsPerInch());
+    scale_ = ScaleAt(Window().PixelsPerInch());
     SetBounds(0, 0, 320, 240);
 }
 
@@ -187,6 +187,11 @@ void TForm::ShowWindow()
         SelectNext(nullptr, true);
 }
 
+TScreenScale TForm::ScaleAt(std::int32_t pixelsPerInch) const
+{
+    return TScreenScale(pixelsPerInch, Window().DevicePixelsPerInch(pixelsPerInch));
+}
+
 TPoint TForm::MaximizedClientSize() const
 {
     const TRect work = Window().WorkArea();
@@ -224,9 +229,10 @@ void TForm::NativeStateChanged(TNativeWindowState state)
 // the new scale.
 void TForm::NativeScaleChanged(std::int32_t pixelsPerInch)
 {
-    const std::int32_t old = scale_.PixelsPerInch();
-    scale_ = TScreenScale(pixelsPerInch);
-    if (scale_.PixelsPerInch() == old)
+    const TScreenScale before = scale_;
+    const std::int32_t old = before.PixelsPerInch();
+    scale_ = ScaleAt(pixelsPerInch);
+    if (scale_ == before)
         return;
     ScaleChildren();
     Platform().Post([this, alive = std::weak_ptr<bool>(alive_), old] {

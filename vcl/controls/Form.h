@@ -107,6 +107,9 @@ private:
     friend class TWinControl;
 
     TNativeWindow& Window() const;
+    // The scale of a screen of that many pixels per inch, with the
+    // device's own.
+    TScreenScale ScaleAt(std::int32_t pixelsPerInch) const;
     void DoCreate();
     void ShowWindow();
     void ScheduleResize();

@@ -81,6 +81,17 @@ void TImage::ScreenChanged()
         RemakeBitmap(needed);
 }
 
+void TImage::Resized()
+{
+    const TForm* form = ParentForm();
+    if (!canvas_ || !form || form->WindowState() != wsMaximized)
+        return;
+    if (canvas_->Width() >= PixelWidth() && canvas_->Height() >= PixelHeight())
+        return;
+    const TPoint grown = GrownPixelSize({PixelWidth(), PixelHeight()});
+    RemakeBitmap({std::max(grown.X, canvas_->Width()), std::max(grown.Y, canvas_->Height())});
+}
+
 void TImage::RemakeBitmap(TPoint size)
 {
     std::unique_ptr<TCanvas> old = std::move(canvas_);
@@ -95,7 +106,7 @@ TPoint TImage::GrownPixelSize(TPoint size)
 {
     const TPoint growth = Platform().MaximizedGrowth();
     const TScreenScale scale = ScreenScale();
-    return {size.X + scale.ToScreen(growth.X) / scale.ImagePixelSize(), size.Y + scale.ToScreen(growth.Y) / scale.ImagePixelSize()};
+    return {size.X + scale.ImagePixels(scale.ToScreen(growth.X)), size.Y + scale.ImagePixels(scale.ToScreen(growth.Y))};
 }
 
 TPoint TImage::MaximizedPixelSize()
@@ -106,21 +117,21 @@ TPoint TImage::MaximizedPixelSize()
         return size;
     const TPoint client = form->MaximizedClientSize();
     const TScreenScale scale = ScreenScale();
-    size.X += (scale.ToScreen(client.X) - scale.ToScreen(form->ClientWidth())) / scale.ImagePixelSize();
-    size.Y += (scale.ToScreen(client.Y) - scale.ToScreen(form->ClientHeight())) / scale.ImagePixelSize();
+    size.X += scale.ImagePixels(scale.ToScreen(client.X) - scale.ToScreen(form->ClientWidth()));
+    size.Y += scale.ImagePixels(scale.ToScreen(client.Y) - scale.ToScreen(form->ClientHeight()));
     return {std::max(size.X, 0), std::max(size.Y, 0)};
 }
 
 std::int32_t TImage::PixelWidth()
 {
     const TScreenScale scale = ScreenScale();
-    return std::max(0, scale.ToScreen(Left() + Width()) - scale.ToScreen(Left())) / scale.ImagePixelSize();
+    return scale.ImagePixels(std::max(0, scale.ToScreen(Left() + Width()) - scale.ToScreen(Left())));
 }
 
 std::int32_t TImage::PixelHeight()
 {
     const TScreenScale scale = ScreenScale();
-    return std::max(0, scale.ToScreen(Top() + Height()) - scale.ToScreen(Top())) / scale.ImagePixelSize();
+    return scale.ImagePixels(std::max(0, scale.ToScreen(Top() + Height()) - scale.ToScreen(Top())));
 }
 
 TCanvas* TImage::Canvas()
@@ -154,9 +165,9 @@ void TImage::NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftS
 {
     // The image's pixel under the screen's, also left of or above the image
     // while the mouse is captured.
-    const std::int32_t size = ScreenScale().ImagePixelSize();
-    const std::int32_t x = FloorDiv(screenX, size);
-    const std::int32_t y = FloorDiv(screenY, size);
+    const TScreenScale scale = ScreenScale();
+    const std::int32_t x = scale.ImagePixels(screenX);
+    const std::int32_t y = scale.ImagePixels(screenY);
     switch (action) {
     case nmDoubleClick:
         shift.Include(ssDouble);

@@ -14,7 +14,8 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, s
 // platform says that window can still grow by), and keeps that size until
 // the image's pixels per inch change with the screen's, or the screen
 // changes and the bitmap does not cover the image in the window maximised
-// there; the control shows it at its top-left corner and repaints from it
+// there, or the image grows past it in a maximised window (which a window
+// manager may make larger after the first resize); the control shows it at its top-left corner and repaints from it
 // after drawing. Where the bitmap does not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
@@ -51,6 +52,7 @@ protected:
     void ColorChanged() override;
     void ScaleChanged() override;
     void ScreenChanged() override;
+    void Resized() override;
     void ParentColorChanged() override;
     void NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 

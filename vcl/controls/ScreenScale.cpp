@@ -14,9 +14,15 @@ std::int32_t Scaled(std::int32_t value, std::int32_t numerator, std::int32_t den
 
 } // namespace
 
-TScreenScale::TScreenScale(std::int32_t pixelsPerInch)
-    : pixelsPerInch_(std::max(pixelsPerInch, LayoutPixelsPerInch)), pixelSize_(pixelsPerInch_ / LayoutPixelsPerInch)
+TScreenScale::TScreenScale(std::int32_t pixelsPerInch, std::int32_t devicePixelsPerInch)
+    : pixelsPerInch_(std::max(pixelsPerInch, LayoutPixelsPerInch)), devicePixelsPerInch_(std::max(devicePixelsPerInch, pixelsPerInch_)),
+      pixelSize_(devicePixelsPerInch_ / LayoutPixelsPerInch)
 {
+}
+
+std::int32_t TScreenScale::ImagePixels(std::int32_t screen) const
+{
+    return static_cast<std::int32_t>(FloorDiv(std::int64_t{screen} * devicePixelsPerInch_, std::int64_t{pixelsPerInch_} * pixelSize_));
 }
 
 std::int32_t TScreenScale::ToScreen(std::int32_t layout) const

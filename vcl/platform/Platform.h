@@ -96,17 +96,24 @@ public:
     //
     // The layer reads a maximised window's client area from these: the
     // work area less the frame a maximised window keeps there (its title
-    // bar), plus TPlatform::MaximizedGrowth. It learns the frame from the
-    // client area the window reports while shown maximised (NativeMoved
-    // with nwsMaximized: the work area less that client area), and takes
-    // the layout's title bar until then. It reads the work area again at
-    // every NativeScreenChanged and NativeScaleChanged, and at every move
-    // while shown maximised.
+    // bar). It learns the frame from the client area the window reports
+    // while shown maximised (NativeMoved with nwsMaximized: the work area
+    // less that client area), and takes the layout's title bar until then.
+    // The figure's zoom is chosen for that area; an image's bitmap covers
+    // it and TPlatform::MaximizedGrowth besides. The layer reads the work
+    // area at every move while shown maximised, and again, from the loop,
+    // after every NativeScreenChanged and NativeScaleChanged.
     virtual TRect ScreenRect() const = 0;
     virtual TRect WorkArea() const = 0;
     // The pixels per inch of the window's screen. A platform that scales
     // for the program itself gives its own pixels at 96 to the inch.
     virtual std::int32_t PixelsPerInch() const { return 96; }
+    // The pixels per inch of the screen's device pixels when its own are
+    // those given: the same, unless the platform shows its own pixels at
+    // another density (Qt at a device pixel ratio of 1.5: 144 for 96). An
+    // image's bitmap has the device's pixels; the positions of everything,
+    // the mouse's too, stay in the platform's own.
+    virtual std::int32_t DevicePixelsPerInch(std::int32_t pixelsPerInch) const { return pixelsPerInch; }
 };
 
 class TNativePanel : public TNativeControl {
@@ -132,8 +139,9 @@ public:
     // Shows the bitmap's rectangle anew, at the latest when the loop next
     // comes round.
     virtual void Repaint(const TRect& rect) = 0;
-    // Each pixel of the bitmap covers a square of this many pixels a side
-    // on the screen; the mouse's positions stay the screen's.
+    // Each pixel of the bitmap covers a square of this many of the device's
+    // pixels a side (see TNativeWindow::DevicePixelsPerInch); the mouse's
+    // positions stay the screen's.
     virtual void SetPixelSize([[maybe_unused]] std::int32_t size) {}
     // What the bitmap shows, in words, for screen readers; a platform
     // without them leaves it.

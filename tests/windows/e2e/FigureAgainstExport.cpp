@@ -1,9 +1,9 @@
 #include "tests/windows/e2e/FigureAgainstExport.h"
 
-#include "tests/e2e/FigureOnScreen.h"
 #include "tests/e2e/ScreenShot.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,11 +41,12 @@ const TLabel labels[] = {
     {0, Primitive(4.5), -2, 0}, // F(b)
 };
 
-// The box of a label in pixels of the image, relative to the world origin.
-QRect Box(const TLabel& l)
+// The box of a label in pixels of the image, relative to the world origin,
+// rounded as the mapping rounds; a lesser zoom's smaller font stays inside.
+QRect Box(const TLabel& l, std::int32_t unit)
 {
-    const int px = TFigureOnScreen::Pixels(l.X);
-    const int py = -TFigureOnScreen::Pixels(l.Y);
+    const int px = static_cast<int>(std::nearbyint(l.X * unit));
+    const int py = -static_cast<int>(std::nearbyint(l.Y * unit));
     int left, right, top, bottom;
     if (l.DX > 0) {
         left = px + l.DX;
@@ -73,10 +74,11 @@ QRect Box(const TLabel& l)
 
 } // namespace
 
-TFigureAgainstExport::TFigureAgainstExport(const QRect& image, QPoint origin, QPoint shift) : image_(image), origin_(origin), shift_(shift)
+TFigureAgainstExport::TFigureAgainstExport(const QRect& image, QPoint origin, QPoint shift, std::int32_t unit)
+    : image_(image), origin_(origin), shift_(shift)
 {
     for (const TLabel& l : labels)
-        labels_.push_back(Box(l).translated(origin_));
+        labels_.push_back(Box(l, unit).translated(origin_));
 }
 
 bool TFigureAgainstExport::InLabel(QPoint imagePixel) const

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class TFigureAgainstExport {
 public:
     // image: the image's rectangle on the screen; origin: the world origin
     // in pixels of the image on the screen; shift: how far the picture on
-    // the screen lies from the exported one, which was drawn at start-up.
-    TFigureAgainstExport(const QRect& image, QPoint origin, QPoint shift);
+    // the screen lies from the exported one, which was drawn at start-up;
+    // unit: the pixels from one world unit to the next.
+    TFigureAgainstExport(const QRect& image, QPoint origin, QPoint shift, std::int32_t unit = 64);
 
     // Every pixel outside the labels' boxes that differs, as a few
     // examples and the count.

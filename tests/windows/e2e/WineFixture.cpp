@@ -94,10 +94,15 @@ bool WineFixture::SetPixelsPerInch(const TXSession& session, std::int32_t ppi)
 
 void WineFixture::SetUp()
 {
+    if (sharedSession_ && sharedScreenSize_ != ScreenSize()) {
+        EndWine();
+        sharedSession_.reset();
+    }
     if (sharedSession_) {
         session = std::move(sharedSession_);
     } else {
-        session = std::make_unique<TXSession>(screenWidth, screenHeight, ManagerConfig());
+        session = std::make_unique<TXSession>(ScreenSize().width(), ScreenSize().height(), ManagerConfig());
+        sharedScreenSize_ = ScreenSize();
         ASSERT_TRUE(session->Ready()) << session->Problem();
         ASSERT_TRUE(StartWine(*session)) << "no Wine server could be started";
     }
@@ -156,15 +161,15 @@ const QImage& WineFixture::Exported(std::int32_t n)
     return Exported(n, layout->Image().size());
 }
 
-const QImage& WineFixture::Exported(std::int32_t n, QSize size)
+const QImage& WineFixture::Exported(std::int32_t n, QSize size, std::int32_t zoom)
 {
-    const auto key = std::tuple(n, size.width(), size.height());
+    const auto key = std::tuple(n, size.width(), size.height(), zoom);
     const auto known = exports_.find(key);
     if (known != exports_.end())
         return known->second;
     QTemporaryDir folder;
     const auto result = TChildProcess::Run({TEISEKIBUN_BINARY, "--export", folder.path().toStdString(), "--strips", std::to_string(n), "--size",
-                                               std::to_string(size.width()) + "x" + std::to_string(size.height())},
+                                               std::to_string(size.width()) + "x" + std::to_string(size.height()), "--zoom", std::to_string(zoom)},
         {{"QT_QPA_PLATFORM", "offscreen"}}, exportTimeout);
     EXPECT_TRUE(result.Exited(0)) << "the Linux build's --export failed with status " << result.Status;
     QImage image(folder.filePath(QString("teisekibun-%1.png").arg(n)));

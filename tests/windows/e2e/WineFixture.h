@@ -26,6 +26,8 @@ protected:
     virtual std::string Program() const;
     // The screen's pixels per inch that Wine gives the program.
     virtual std::int32_t PixelsPerInch() const { return 96; }
+    // The X server's screen; tests of one size share a server.
+    virtual QSize ScreenSize() const { return QSize(screenWidth, screenHeight); }
     // The Windows build's tree: the one the run names in
     // TEISEKIBUN_WINDOWS_BUILD, or the source tree's build-windows.
     static std::string WindowsBuild();
@@ -36,9 +38,9 @@ protected:
     void CloseProgram();
 
     // The figure for n strips at start-up as the Linux build exports it, at
-    // the size of the image on the screen, or at the size given.
+    // the size of the image on the screen, or at the size and zoom given.
     const QImage& Exported(std::int32_t n);
-    const QImage& Exported(std::int32_t n, QSize size);
+    const QImage& Exported(std::int32_t n, QSize size, std::int32_t zoom = 32);
     // Takes screenshots until the figure's axes are where the origin puts
     // them and the rest of the picture, outside the labels, equals the
     // export for n strips moved by the pan.
@@ -57,7 +59,8 @@ private:
 
     // The suite's server, which each test holds as its session meanwhile.
     static inline std::unique_ptr<TXSession> sharedSession_;
+    static inline QSize sharedScreenSize_;
     // The pixels per inch the suite's Wine gives its programs; 0 for none set.
     static inline std::int32_t sharedPixelsPerInch_ = 0;
-    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, QImage> exports_;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>, QImage> exports_;
 };

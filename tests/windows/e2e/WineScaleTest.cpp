@@ -1,7 +1,9 @@
 #include "tests/windows/e2e/FigureAgainstExport.h"
 #include "tests/windows/e2e/WineFixture.h"
 
+#include <cstdlib>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -168,8 +170,10 @@ protected:
     // Compares the figure, its pixels made single again, with the export at
     // the image's size for the strips it shows, where the bitmap reaches.
     // The window centres the figure on the image, which may have grown past
-    // its bitmap since.
-    std::vector<std::string> FigureMismatches(const TScreenShot& shot, const TScaledLayout& at)
+    // its bitmap since. At a zoom less than the start-up's, whose strips
+    // lie elsewhere, the figure is that of whichever strip count's export
+    // it equals.
+    std::vector<std::string> FigureMismatches(const TScreenShot& shot, const TScaledLayout& at, std::int32_t unit)
     {
         const std::int32_t size = at.scale.PixelSize();
         std::string problem;
@@ -179,6 +183,15 @@ protected:
         const TScreenShot single(*pixels);
         const QRect bitmap(0, 0, pixels->width(), pixels->height());
         const QSize image = at.image.size() / size;
+        const std::int32_t imageUnit = unit / size;
+        if (imageUnit != TFigureOnScreen::Pixels(1)) {
+            const QPoint origin(image.width() / 2 - 6 * imageUnit, image.height() / 2 - 3 * imageUnit);
+            const TFigureAgainstExport figure(bitmap, origin, {}, imageUnit);
+            for (std::int32_t n : stripCounts)
+                if (figure.Differences(single, Exported(n, image, imageUnit / 2).copy(bitmap)).empty())
+                    return {};
+            return {"the figure at zoom " + std::to_string(imageUnit / 2) + " is the export of no strip count"};
+        }
         const QPoint origin = QPoint(image.width() / 2, image.height() / 2) + QPoint(-TFigureOnScreen::Pixels(6), TFigureOnScreen::Pixels(-3));
         const TFigureOnScreen axes(bitmap, origin);
         std::vector<std::string> wrong = axes.AxesMismatches(single);
@@ -197,7 +210,8 @@ protected:
 // Wine as a laptop sets it at 125 % and 150 % and a 4K screen at 200 %: the
 // title's text, the buttons and the figure grow with the scale, crisp. At
 // 200 % each pixel of the figure is a square of two by two screen pixels
-// and the figure is, pixel for pixel, the one at 96 pixels per inch.
+// and the figure is, pixel for pixel, the one at 96 pixels per inch; on
+// this full-HD screen, at the lesser zoom at which it fits.
 TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
 {
     std::map<std::int32_t, std::int32_t> titleHeights;
@@ -217,10 +231,12 @@ TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
                 wrong.push_back("the title has no caption");
             titleHeight = ink.height();
             const std::int32_t unit = UnitOnScreen(shot, at.image, at.scale.PixelSize());
-            if (unit != at.scale.Unit())
-                wrong.push_back("the figure's unit is " + std::to_string(unit) + " screen pixels, not " + std::to_string(at.scale.Unit()));
+            // Full HD at 200 % holds the figure at a lesser zoom only.
+            const bool fits = ppi < 192;
+            if (fits ? unit != at.scale.Unit() : unit >= at.scale.Unit() || unit % (2 * at.scale.PixelSize()) != 0)
+                wrong.push_back("the figure's unit is " + std::to_string(unit) + " screen pixels, the start-up's " + std::to_string(at.scale.Unit()));
             if (wrong.empty() && at.scale.PixelSize() > 1)
-                wrong = FigureMismatches(shot, at);
+                wrong = FigureMismatches(shot, at, unit);
             if (wrong.empty())
                 shot.Save(std::string(E2E_OUTPUT_DIR) + "/WineScale-" + std::to_string(ppi) + ".png");
             return wrong;
@@ -234,5 +250,98 @@ TEST_F(WineScale, TheTitleTheButtonsAndTheFigureGrowWithTheScreensPixelsPerInch)
         EXPECT_NEAR(height, titleHeights[96] * scaled / 96.0, 2.0);
     }
 }
+
+struct TScreenCase {
+    const char* name;
+    std::int32_t width, height, ppi;
+};
+
+// The screens of a class: a teacher's laptop at full HD at 100 %, 125 % and
+// 150 %, one of 1366 x 768 at 125 %, and an XGA projector.
+const TScreenCase screenCases[] = {
+    {"FullHDAt96", 1920, 1080, 96},
+    {"FullHDAt120", 1920, 1080, 120},
+    {"FullHDAt144", 1920, 1080, 144},
+    {"Laptop1366x768At120", 1366, 768, 120},
+    {"Projector1024x768At96", 1024, 768, 96},
+};
+
+constexpr std::int32_t margin = 4;
+constexpr std::int32_t tickReach = 4;
+
+// The image's pixels in the margin along its edges that are not white,
+// the axes apart, which may run on past the edges.
+std::int32_t PixelsInTheMargin(const TScreenShot& shot, const QRect& image, QPoint origin)
+{
+    std::int32_t count = 0;
+    for (std::int32_t y = 0; y < image.height(); ++y)
+        for (std::int32_t x = 0; x < image.width(); ++x) {
+            const bool inMargin = x < margin || y < margin || x >= image.width() - margin || y >= image.height() - margin;
+            const bool onAxis = std::abs(x - origin.x()) <= tickReach || std::abs(y - origin.y()) <= tickReach;
+            count += inMargin && !onAxis && shot.Pixel(image.left() + x, image.top() + y) != ScreenColor::White;
+        }
+    return count;
+}
+
+class WineScreens : public WineScale, public ::testing::WithParamInterface<TScreenCase> {
+protected:
+    WineScreens() { ppi = GetParam().ppi; }
+    QSize ScreenSize() const override { return QSize(GetParam().width, GetParam().height); }
+};
+
+// On each screen the figure with the most strips is whole, its margin
+// white, at the start-up zoom or at the largest that fits; the bitmap
+// fills the image; and at 96 pixels per inch the figure is the export's at
+// the image's size and that zoom, outside the labels.
+TEST_P(WineScreens, TheWholeFigureWithTheMostStripsIsOnTheImageAndNoPanelShowsThrough)
+{
+    const TScale scale{ppi};
+    const std::int32_t size = scale.PixelSize();
+    ASSERT_TRUE(WaitForScreen("the first figure", [&](const TScreenShot& shot) -> std::vector<std::string> {
+        const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
+        if (UnitOnScreen(shot, at.image, size) == 0)
+            return {"no figure on the image"};
+        return {};
+    }));
+    // From the first figure's none to 255 strips, a press at a time: each
+    // draws another figure.
+    for (int press = 0; press < 8; ++press) {
+        const auto before = TScreenShot::Take(*session);
+        ASSERT_TRUE(before);
+        XDoTool({"key", "Return"});
+        ASSERT_TRUE(WaitForScreen("the figure after a press", [&](const TScreenShot& shot) -> std::vector<std::string> {
+            const QRect image = layout->Client();
+            for (std::int32_t y = image.top(); y <= image.bottom(); y += 3)
+                for (std::int32_t x = image.left(); x <= image.right(); x += 3)
+                    if (shot.Pixel(x, y) != before->Pixel(x, y))
+                        return {};
+            return {"the same figure"};
+        }));
+    }
+    EXPECT_TRUE(WaitForScreen("the figure with 255 strips", [&](const TScreenShot& shot) {
+        std::vector<std::string> wrong;
+        const TScaledLayout at(ShownClient(shot, layout->Client()), scale);
+        const std::int32_t unit = UnitOnScreen(shot, at.image, size);
+        if (unit <= 0 || unit > scale.Unit())
+            return std::vector<std::string>{"the figure's unit is " + std::to_string(unit) + " screen pixels"};
+        if (ShownBitmap(shot, at.image) != at.image)
+            wrong.push_back("the panel's face shows where the bitmap ends");
+        const QSize image = at.image.size() / size;
+        const std::int32_t imageUnit = unit / size;
+        const QPoint origin = QPoint(image.width() / 2 - 6 * imageUnit, image.height() / 2 - 3 * imageUnit);
+        if (const std::int32_t inMargin = PixelsInTheMargin(shot, at.image, origin * size); inMargin > 0)
+            wrong.push_back(std::to_string(inMargin) + " pixels of the figure lie in the margin or past the edges");
+        if (wrong.empty() && size == 1 && ppi == layoutPixelsPerInch) {
+            const QImage& exported = Exported(255, image, imageUnit / 2);
+            wrong = TFigureAgainstExport(at.image, origin, {}, imageUnit).Differences(shot, exported);
+        }
+        if (wrong.empty())
+            shot.Save(std::string(E2E_OUTPUT_DIR) + "/WineScreens-" + GetParam().name + ".png");
+        return wrong;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfAClass, WineScreens, ::testing::ValuesIn(screenCases),
+    [](const ::testing::TestParamInfo<TScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

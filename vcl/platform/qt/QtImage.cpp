@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
+
+#include <cmath>
 
 class TQtImageWidget : public QWidget {
 public:
@@ -26,8 +29,18 @@ protected:
         QPainter painter(this);
         QRegion uncovered = event->region();
         if (const TRaster* bitmap = image_->bitmap_) {
+            // From the device pixel nearest the widget's corner, at a device
+            // pixel ratio of 1.5 too, where that corner may fall inside one:
+            // no pixel of the bitmap is split between two device pixels.
+            const QTransform device = painter.deviceTransform();
+            const QPointF corner = device.map(QPointF(0, 0));
+            const qreal size = image_->pixelSize_;
+            const QTransform onDevice(size, 0, 0, size, std::round(corner.x()), std::round(corner.y()));
+            const QTransform toWidget = device.inverted();
+            painter.setWorldTransform(onDevice * toWidget);
             painter.drawImage(0, 0, ImageOver(*bitmap));
-            uncovered -= QRect(0, 0, bitmap->Width, bitmap->Height);
+            painter.resetTransform();
+            uncovered -= (onDevice * toWidget).mapRect(QRectF(0, 0, bitmap->Width, bitmap->Height)).toRect();
         }
         const QColor background = ToQColor(image_->background_);
         for (const QRect& r : uncovered)
@@ -67,6 +80,12 @@ void TQtImage::SetColor(TColor color)
 void TQtImage::SetBitmap(const TRaster* bitmap)
 {
     bitmap_ = bitmap;
+    Widget()->update();
+}
+
+void TQtImage::SetPixelSize(std::int32_t size)
+{
+    pixelSize_ = size;
     Widget()->update();
 }
 

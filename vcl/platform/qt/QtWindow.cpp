@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
 TNativeWindowState StateOf(Qt::WindowStates state)
@@ -113,8 +115,10 @@ void TQtWindow::Show(TNativeWindowState state)
         widget->winId();
         widget->windowHandle()->installEventFilter(windowFilter_);
         filterInstalled_ = true;
+        // Another screen may have another device pixel ratio.
         QObject::connect(widget->windowHandle(), &QWindow::screenChanged, windowFilter_, [this](QScreen* screen) {
             WatchScreen(screen);
+            events_.NativeScaleChanged(PixelsPerInch());
             events_.NativeScreenChanged();
         });
         WatchScreen(widget->screen());
@@ -151,6 +155,11 @@ void TQtWindow::WatchScreen(QScreen* screen)
         return;
     screenGeometry_ = QObject::connect(screen, &QScreen::geometryChanged, windowFilter_, [this] { events_.NativeScreenChanged(); });
     screenWorkArea_ = QObject::connect(screen, &QScreen::availableGeometryChanged, windowFilter_, [this] { events_.NativeScreenChanged(); });
+}
+
+std::int32_t TQtWindow::DevicePixelsPerInch(std::int32_t pixelsPerInch) const
+{
+    return static_cast<std::int32_t>(std::lround(pixelsPerInch * Widget()->devicePixelRatioF()));
 }
 
 TRect TQtWindow::ScreenRect() const

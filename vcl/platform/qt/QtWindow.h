@@ -21,6 +21,7 @@ public:
     void Hide() override;
     TRect ScreenRect() const override;
     TRect WorkArea() const override;
+    std::int32_t DevicePixelsPerInch(std::int32_t pixelsPerInch) const override;
 
 private:
     void WatchScreen(QScreen* screen);
