@@ -26,7 +26,7 @@ import numpy
 sys.path.insert(0, os.path.dirname(__file__))
 from engines import ENGINES  # noqa: E402
 from page import FIGURE_GEOMETRY, PAGE, SHOTS, export  # noqa: E402
-from test_engines import CANVAS_PIXELS  # noqa: E402
+from test_engines import CANVAS_PIXELS, drag  # noqa: E402
 from test_figure import expect_figure  # noqa: E402
 from test_stream import NEXT  # noqa: E402
 
@@ -241,6 +241,18 @@ class Screens(unittest.TestCase):
         for screen, name in ((LAPTOP_AT_150, "laptop-full-hd-at-150"), (LAPTOP_1366_AT_125, "laptop-1366x768-at-125")):
             with self.subTest(screen=name):
                 self.check_screens([(screen, name)])
+
+    def test_a_ctrl_drag_at_150_moves_the_picture_with_the_pointer(self):
+        """The pointer's CSS pixels are 1.5 of the drawing's each."""
+        engine = self.show(*LAPTOP_AT_150)
+        self.settled(engine, LAPTOP_AT_150[0])
+        before = engine.run(FIGURE_GEOMETRY)["origin"]
+        rect = engine.run("var r = document.querySelector('canvas.image').getBoundingClientRect(); return [r.left, r.top]")
+        engine.perform(drag((int(rect[0]) + 200, int(rect[1]) + 200), [(10, -4), (10, -6)], ctrl=True))
+        engine.run("return 0")
+        engine.after_frames(2)
+        after = engine.run(FIGURE_GEOMETRY)["origin"]
+        self.assertEqual([after[0] - before[0], after[1] - before[1]], [30, -15])
 
     def test_an_ipad_in_portrait_turned_and_turned_back(self):
         self.check_screens([(IPAD_PORTRAIT, "ipad-portrait"), (IPAD_LANDSCAPE, "ipad-turned-to-landscape"),

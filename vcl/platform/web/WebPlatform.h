@@ -6,7 +6,9 @@
 
 // The browser: the page's elements, its message box and its event loop.
 // The page's loop never blocks, so a modal message box returns at once; it
-// keeps every input from the page's window until its OK.
+// keeps every input from the page's window until its OK. The page's
+// viewport is its screen: a maximised window grows only with a change of
+// screen, so MaximizedGrowth stays none.
 class TWebPlatform : public TPlatform {
 public:
     std::string Start(int& argc, char** argv) override;
@@ -33,8 +35,6 @@ public:
     // Shows that the program has ended and offers to start it again.
     void Quit() override;
 
-    // The page's viewport is its screen: it grows only with a change of
-    // screen, so MaximizedGrowth stays none.
     TTextEngine& Text() override { return text_; }
 
 private:
