@@ -12,8 +12,9 @@ In each engine (chromium, firefox and webkit unless named):
 - on a full-HD page at device pixel ratios 1.5 and 2 (WebKitGTK at 2
   alone), the figure at 255 strips drawn on the page's bitmap, in device
   pixels, against figure_ratio_bench (beside FIGURE_BENCH) drawing it on
-  an image of the same pixels and pixels per inch; and the page's whole
-  redraw there.
+  an image of the same pixels and pixels per inch. Both draw the figure
+  as it is first shown, where the redraws above, from the start-up view,
+  add the redraw's shift to it once more and draw it further left, cut.
 """
 
 import json
@@ -94,8 +95,8 @@ def runs_of(browser, script, *args):
 
 
 def page_at_ratios(engine_name, web_build):
-    """The figure and the redraw at 255 strips on a full-HD page at each
-    ratio the engine's driver sets, by the bitmap's WxH@PPI."""
+    """The figure at 255 strips on a full-HD page at each ratio the
+    engine's driver sets, by the bitmap's WxH@PPI."""
     kind = ENGINES[engine_name]
     results = {}
     for ratio in RATIOS:
@@ -108,8 +109,7 @@ def page_at_ratios(engine_name, web_build):
             size = b.run("return [_bench_bitmap_width(), _bench_bitmap_height(), _bench_pixels_per_inch(), _bench_scale()]")
             b.run("return _bench_figure(255, 100)")
             figure = runs_of(b, "return _bench_figure(255, 100)")
-            redraw = runs_of(b, "return _bench_redraw(255, 100)")
-            results[ratio] = ("%dx%d@%d" % tuple(size[:3]), size[3], figure, redraw)
+            results[ratio] = ("%dx%d@%d" % tuple(size[:3]), size[3], figure)
     return results
 
 
@@ -149,7 +149,7 @@ def main():
     pages = {name: page(name, sys.argv[1]) for name in engines}
     at_ratios = {name: page_at_ratios(name, sys.argv[1]) for name in engines}
     after = native(sys.argv[2])
-    images = {image for results in at_ratios.values() for image, _, _, _ in results.values()}
+    images = {image for results in at_ratios.values() for image, _, _ in results.values()}
     native_at_ratios = native_figures(figure_ratio_bench, images)
     native_redraw, native_drag = before[0] + after[0], before[1] + after[1]
     # The machine's noise only ever adds time: the fastest run is the
@@ -171,11 +171,10 @@ def main():
     print("== the figure at 255 strips on a full-HD page's bitmap at a device pixel ratio, against the Linux build's on an image of"
           " the same pixels")
     for name, results in at_ratios.items():
-        for ratio, (image, scale, figure, redraw) in results.items():
+        for ratio, (image, scale, figure) in results.items():
             print("  -- %s at %g: a bitmap of %s pixels per inch, %d pixels a unit" % (name, ratio, image.replace("@", " at "), scale))
             line("figure, native", native_at_ratios[image])
             line("figure in the page", figure, native_at_ratios[image], "x native   (goal: at most 2 x)")
-            line("the page's whole redraw", redraw, native_at_ratios[image], "x the native figure")
 
 
 if __name__ == "__main__":
