@@ -1,9 +1,10 @@
 """The page on the screens of a class, in the engine TEISEKIBUN_ENGINE
 names (chromium, firefox or webkit), at the sizes and device pixel ratios
 its driver can set: a teacher's laptop at 150 % and one of 1366 x 768 at
-125 %, an iPad in portrait, a 1366 x 768 screen at 100 %; then the screen
-changing under the page: a tablet turned and turned back, the browser's
-window on a larger screen and back, the browser's zoom at 150 % and back.
+125 %, an XGA projector, an iPad in portrait, a 1366 x 768 screen at 100 %;
+then the screen changing under the page: a tablet turned and turned back,
+the browser's window on a larger screen and back, the browser's zoom at
+150 % and back.
 
 On each, with the most strips: the whole figure lies on the drawing, its
 margin white, at the start-up zoom or else at the largest that fits; the
@@ -48,6 +49,7 @@ LAPTOP_1366_AT_125 = ((1093, 520), 1.25, (1093, 614), False)
 IPAD_PORTRAIT = ((820, 1100), 2, (820, 1180), True)
 IPAD_LANDSCAPE = ((1180, 740), 2, (1180, 820), True)
 LAPTOP_1366 = ((1366, 657), 1, (1366, 768), False)
+XGA_PROJECTOR = ((1024, 650), 1, (1024, 768), False)
 FULL_HD = ((1920, 969), 1, (1920, 1080), False)
 # The browser's zoom at 150 % in a full-HD browser window.
 FULL_HD_AT_150 = ((1280, 646), 1.5, (1280, 720), False)
@@ -237,8 +239,9 @@ class Screens(unittest.TestCase):
     def moved(engine, viewport, ratio, screen, touch):
         engine.screen(*viewport, screen=screen, touch=touch)
 
-    def test_a_laptop_at_150_and_one_of_1366x768_at_125(self):
-        for screen, name in ((LAPTOP_AT_150, "laptop-full-hd-at-150"), (LAPTOP_1366_AT_125, "laptop-1366x768-at-125")):
+    def test_laptops_at_150_and_125_and_an_xga_projector(self):
+        for screen, name in ((LAPTOP_AT_150, "laptop-full-hd-at-150"), (LAPTOP_1366_AT_125, "laptop-1366x768-at-125"),
+                             (XGA_PROJECTOR, "xga-projector")):
             with self.subTest(screen=name):
                 self.check_screens([(screen, name)])
 
