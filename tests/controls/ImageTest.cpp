@@ -76,23 +76,24 @@ TEST_F(Image, BitmapInAMaximisedWindowCoversWhatTheWindowCanGrowBy)
     NullPlatform().Growth = {};
 }
 
-// A window manager may give a maximised window its last rows after the
-// first resize: the image's bitmap grows with it, keeping the pen, so that
-// the panel never shows below the figure. A shrinking image keeps it.
-TEST_F(Image, BitmapInAMaximisedWindowGrowsWithTheImage)
+// Where the platform may give a maximised window its last rows after the
+// first resize, as Wine does, the bitmap covers the image with the whole
+// work area, so that the panel never shows below the figure; elsewhere
+// it has the image's size.
+TEST_F(Image, BitmapInAMaximisedWindowCoversTheWorkAreaWhereTheWindowMayGrow)
 {
-    form.SetWindowState(wsMaximized);
-    TImage* image = MakeImage();
-    image->SetAlign(alClient);
-    image->Canvas()->Pen.Width = 3;
-    form.SetClientHeight(204);
-    EXPECT_EQ(image->Canvas()->Height(), 204);
-    EXPECT_EQ(image->Canvas()->Width(), 300);
-    EXPECT_EQ(NativeOf(*image).Bitmap, &image->Canvas()->Bitmap());
-    EXPECT_EQ(image->Canvas()->Pen.Width, 3);
-    const TCanvas* grown = image->Canvas();
-    form.SetClientHeight(150);
-    EXPECT_EQ(image->Canvas(), grown);
+    for (bool mayGrow : {true, false}) {
+        SCOPED_TRACE(mayGrow);
+        NullPlatform().MaximizedClientMayGrow = mayGrow;
+        form.SetWindowState(wsMaximized);
+        TImage* image = MakeImage();
+        image->SetAlign(alClient);
+        const TRect work = NullPlatform().WorkArea;
+        EXPECT_EQ(image->Canvas()->Width(), mayGrow ? work.Width() : 300);
+        EXPECT_EQ(image->Canvas()->Height(), mayGrow ? work.Height() : 200);
+        delete image;
+    }
+    NullPlatform().MaximizedClientMayGrow = false;
 }
 
 // The native image shows the canvas's own bitmap and is asked to show it

@@ -192,6 +192,17 @@ TScreenScale TForm::ScaleAt(std::int32_t pixelsPerInch) const
     return TScreenScale(pixelsPerInch, Window().DevicePixelsPerInch(pixelsPerInch));
 }
 
+TPoint TForm::WorkAreaClientSize() const
+{
+    const TRect work = Window().WorkArea();
+    return {scale_.FittedFromScreen(work.Width()), scale_.FittedFromScreen(work.Height())};
+}
+
+bool TForm::MaximizedClientMayGrow() const
+{
+    return Window().MaximizedClientMayGrow();
+}
+
 TPoint TForm::MaximizedClientSize() const
 {
     const TRect work = Window().WorkArea();
@@ -251,12 +262,17 @@ void TForm::NativeScreenChanged()
 // finds the window at its new place and size.
 void TForm::ScheduleScreenChange()
 {
-    if (screenChangePosted_)
+    PostOnce(screenChangePosted_, &TForm::DeliverScreenChange);
+}
+
+void TForm::PostOnce(bool& posted, void (TForm::*deliver)())
+{
+    if (posted)
         return;
-    screenChangePosted_ = true;
-    Platform().Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    posted = true;
+    Platform().Post([this, alive = std::weak_ptr<bool>(alive_), deliver] {
         if (!alive.expired())
-            DeliverScreenChange();
+            (this->*deliver)();
     });
 }
 
@@ -289,13 +305,8 @@ void TForm::NativeExposed()
 
 void TForm::ScheduleResize()
 {
-    if (!exposed_ || resizePosted_)
-        return;
-    resizePosted_ = true;
-    Platform().Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired())
-            DeliverResize();
-    });
+    if (exposed_)
+        PostOnce(resizePosted_, &TForm::DeliverResize);
 }
 
 void TForm::DeliverResize()

@@ -67,6 +67,10 @@ public:
     // The client area the window has maximised on its screen as it is now,
     // in the layout's pixels.
     TPoint MaximizedClientSize() const;
+    // The client area as large as the work area, and whether the platform
+    // may give a maximised window more than it first has, up to that.
+    TPoint WorkAreaClientSize() const;
+    bool MaximizedClientMayGrow() const;
 
     // The control inside the form that has the focus, or will have it when
     // the window is next active.
@@ -115,6 +119,9 @@ private:
     void ScheduleResize();
     void DeliverResize();
     void ScheduleScreenChange();
+    // Posts the delivery to the loop unless it is posted already; it runs
+    // only while the form lives.
+    void PostOnce(bool& posted, void (TForm::*deliver)());
     void DeliverScreenChange();
     // Each returns whether the key goes on to the control that has the focus.
     bool KeyPressed(std::uint16_t key, TShiftState shift);

@@ -65,7 +65,7 @@ void TImage::ScaleChanged()
     if (!canvas_ || PixelsPerInch() == canvasPixelsPerInch_)
         return;
     const TForm* form = ParentForm();
-    RemakeBitmap(form && form->WindowState() == wsMaximized ? GrownPixelSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
+    RemakeBitmap(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
 }
 
 // On another screen, or a screen of another size, the bitmap grows to what
@@ -75,21 +75,10 @@ void TImage::ScreenChanged()
 {
     if (!canvas_)
         return;
-    const TPoint maximized = GrownPixelSize(MaximizedPixelSize());
-    const TPoint needed{std::max(maximized.X, PixelWidth()), std::max(maximized.Y, PixelHeight())};
+    const TPoint maximized = MaximizedPixelSize();
+    const TPoint needed = MaximizedBitmapSize({std::max(maximized.X, PixelWidth()), std::max(maximized.Y, PixelHeight())});
     if (canvas_->Width() < needed.X || canvas_->Height() < needed.Y)
         RemakeBitmap(needed);
-}
-
-void TImage::Resized()
-{
-    const TForm* form = ParentForm();
-    if (!canvas_ || !form || form->WindowState() != wsMaximized)
-        return;
-    if (canvas_->Width() >= PixelWidth() && canvas_->Height() >= PixelHeight())
-        return;
-    const TPoint grown = GrownPixelSize({PixelWidth(), PixelHeight()});
-    RemakeBitmap({std::max(grown.X, canvas_->Width()), std::max(grown.Y, canvas_->Height())});
 }
 
 void TImage::RemakeBitmap(TPoint size)
@@ -111,15 +100,31 @@ TPoint TImage::GrownPixelSize(TPoint size)
 
 TPoint TImage::MaximizedPixelSize()
 {
+    const TForm* form = ParentForm();
+    return form ? PixelSizeAt(form->MaximizedClientSize()) : TPoint{PixelWidth(), PixelHeight()};
+}
+
+TPoint TImage::PixelSizeAt(TPoint formClient)
+{
     TPoint size{PixelWidth(), PixelHeight()};
-    TForm* form = ParentForm();
+    const TForm* form = ParentForm();
     if (!form)
         return size;
-    const TPoint client = form->MaximizedClientSize();
     const TScreenScale scale = ScreenScale();
-    size.X += scale.ImagePixels(scale.ToScreen(client.X) - scale.ToScreen(form->ClientWidth()));
-    size.Y += scale.ImagePixels(scale.ToScreen(client.Y) - scale.ToScreen(form->ClientHeight()));
+    size.X += scale.ImagePixels(scale.ToScreen(formClient.X) - scale.ToScreen(form->ClientWidth()));
+    size.Y += scale.ImagePixels(scale.ToScreen(formClient.Y) - scale.ToScreen(form->ClientHeight()));
     return {std::max(size.X, 0), std::max(size.Y, 0)};
+}
+
+// Where the platform may give a maximised window more of its work area
+// after the first resize, the bitmap covers the image with all of it.
+TPoint TImage::MaximizedBitmapSize(TPoint size)
+{
+    if (const TForm* form = ParentForm(); form && form->MaximizedClientMayGrow()) {
+        const TPoint bound = PixelSizeAt(form->WorkAreaClientSize());
+        size = {std::max(size.X, bound.X), std::max(size.Y, bound.Y)};
+    }
+    return GrownPixelSize(size);
 }
 
 std::int32_t TImage::PixelWidth()
@@ -140,8 +145,7 @@ TCanvas* TImage::Canvas()
         // In a maximised window the bitmap is made for the largest size the
         // control can reach, so that whatever the window grows to is drawn.
         const TForm* form = ParentForm();
-        const TPoint size{PixelWidth(), PixelHeight()};
-        MakeCanvas(form && form->WindowState() == wsMaximized ? GrownPixelSize(size) : size);
+        MakeCanvas(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
     }
     return canvas_.get();
 }

@@ -11,11 +11,11 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, s
 
 // An image control. Its bitmap is made at the first access to Canvas, with
 // the control's size at that moment (in a maximised window, with what the
-// platform says that window can still grow by), and keeps that size until
+// platform says that window can still grow by, or for the whole work area
+// where the platform may give the window more of it later), and keeps that size until
 // the image's pixels per inch change with the screen's, or the screen
 // changes and the bitmap does not cover the image in the window maximised
-// there, or the image grows past it in a maximised window (which a window
-// manager may make larger after the first resize); the control shows it at its top-left corner and repaints from it
+// there; the control shows it at its top-left corner and repaints from it
 // after drawing. Where the bitmap does not reach, the parent shows through.
 //
 // The mouse events give the pixel position on the image and the shift
@@ -52,7 +52,6 @@ protected:
     void ColorChanged() override;
     void ScaleChanged() override;
     void ScreenChanged() override;
-    void Resized() override;
     void ParentColorChanged() override;
     void NativeMouse(TNativeMouseAction action, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 
@@ -66,6 +65,10 @@ private:
     // What a bitmap must cover in a maximised window: the largest size the
     // control can reach there.
     TPoint GrownPixelSize(TPoint size);
+    // The image's size with its form's client area at that size.
+    TPoint PixelSizeAt(TPoint formClient);
+    // The bitmap's size in a maximised window for the image of that size.
+    TPoint MaximizedBitmapSize(TPoint size);
 
     std::unique_ptr<TCanvas> canvas_;
     // The image's pixels per inch when the bitmap was made.

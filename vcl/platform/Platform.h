@@ -105,6 +105,11 @@ public:
     // after every NativeScreenChanged and NativeScaleChanged.
     virtual TRect ScreenRect() const = 0;
     virtual TRect WorkArea() const = 0;
+    // Whether a maximised window may be given more of the work area after
+    // the layer first lays it out (Wine at more than 96 pixels per inch
+    // gives it its last rows later): an image's bitmap there is made for
+    // the whole work area.
+    virtual bool MaximizedClientMayGrow() const { return false; }
     // The pixels per inch of the window's screen. A platform that scales
     // for the program itself gives its own pixels at 96 to the inch.
     virtual std::int32_t PixelsPerInch() const { return 96; }

@@ -78,6 +78,7 @@ public:
     }
     TRect ScreenRect() const override { return NullPlatform().Screen; }
     TRect WorkArea() const override { return NullPlatform().WorkArea; }
+    bool MaximizedClientMayGrow() const override { return NullPlatform().MaximizedClientMayGrow; }
     std::int32_t PixelsPerInch() const override { return NullPlatform().PixelsPerInch; }
 };
 

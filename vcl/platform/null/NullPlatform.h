@@ -104,6 +104,7 @@ public:
     // The screen's, for windows made after it is set.
     std::int32_t PixelsPerInch = 96;
     TPoint Growth;
+    bool MaximizedClientMayGrow = false;
 
     // For the native things themselves.
     void Register(TNullControl* control);

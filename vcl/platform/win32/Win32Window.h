@@ -18,6 +18,7 @@ public:
     void Hide() override;
     TRect ScreenRect() const override;
     TRect WorkArea() const override;
+    bool MaximizedClientMayGrow() const override { return true; }
     std::int32_t PixelsPerInch() const override;
 
     // The window of the class made here that holds the handle, or nothing.
