@@ -48,7 +48,7 @@ void ExportCycle(benchmark::State& state)
 {
     const std::vector<std::int32_t> cycle = StripCycle();
     for (auto _ : state)
-        ExportFigures(folder->path(), cycle, drawingArea, 32, false);
+        ExportFigures(folder->path(), cycle, drawingArea, 32, TScreenScale::LayoutPixelsPerInch, false);
 }
 BENCHMARK(ExportCycle)->Unit(benchmark::kMillisecond);
 

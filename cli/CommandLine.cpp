@@ -42,7 +42,7 @@ void Run(const TCommandLineRequest& request, const char* programName)
         break;
     case TCommandMode::Export:
         StartGuiWithoutDisplay(programName);
-        ExportFigures(request.Path, request.Strips, request.Size, request.Zoom, request.Trim);
+        ExportFigures(request.Path, request.Strips, request.Size, request.Zoom, request.PixelsPerInch, request.Trim);
         break;
     case TCommandMode::Handout:
         StartGuiWithoutDisplay(programName);

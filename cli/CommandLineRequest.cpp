@@ -41,6 +41,7 @@ const TSettingOption settingOptions[] = {
     {"strips", "LIST", {TCommandMode::Export, TCommandMode::Table, TCommandMode::Handout}},
     {"size", "WxH", {TCommandMode::Export}},
     {"zoom", "P", {TCommandMode::Export}},
+    {"ppi", "N", {TCommandMode::Export}},
     {"trim", nullptr, {TCommandMode::Export}},
     {"format", "FORMAT", {TCommandMode::Table, TCommandMode::StripTable}},
     {"monochrome", nullptr, {TCommandMode::Worksheet, TCommandMode::Answers}},
@@ -168,6 +169,8 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
         request.Size = ParseImageSize(parser.value("size"));
     if (parser.isSet("zoom"))
         request.Zoom = ParseZoom(parser.value("zoom"));
+    if (parser.isSet("ppi"))
+        request.PixelsPerInch = ParsePixelsPerInch(parser.value("ppi"));
     request.Trim = parser.isSet("trim");
     request.Monochrome = parser.isSet("monochrome");
     if (parser.isSet("format"))

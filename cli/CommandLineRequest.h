@@ -24,6 +24,8 @@ struct TCommandLineRequest {
     std::int32_t StripCount = 0;
     TImageSize Size{1784, 1037};
     std::int32_t Zoom = StartUpZoom;
+    // The pixels per inch of the screen the exported figure is drawn for.
+    std::int32_t PixelsPerInch = TScreenScale::LayoutPixelsPerInch;
     bool Trim = false;
     bool Monochrome = false;
     TTableFormat Format = TTableFormat::Csv;

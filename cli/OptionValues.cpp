@@ -13,6 +13,9 @@ constexpr std::int32_t minSide = 16;
 constexpr std::int32_t maxSide = 16384;
 constexpr std::int32_t minZoom = 1;
 constexpr std::int32_t maxZoom = 63;
+// From 100 % to 500 % of a display's scale.
+constexpr std::int32_t minPixelsPerInch = 96;
+constexpr std::int32_t maxPixelsPerInch = 480;
 
 std::string Quoted(const QString& text)
 {
@@ -71,6 +74,11 @@ TImageSize ParseImageSize(const QString& text)
 std::int32_t ParseZoom(const QString& text)
 {
     return ParseBounded(text, minZoom, maxZoom, "zoom");
+}
+
+std::int32_t ParsePixelsPerInch(const QString& text)
+{
+    return ParseBounded(text, minPixelsPerInch, maxPixelsPerInch, "pixels per inch");
 }
 
 TTableFormat ParseTableFormat(const QString& text)

@@ -17,4 +17,5 @@ std::vector<std::int32_t> ParseStripList(const QString& text);
 TImageSize ParseImageSize(const QString& text);
 // A track bar position, 1 to 63.
 std::int32_t ParseZoom(const QString& text);
+std::int32_t ParsePixelsPerInch(const QString& text);
 TTableFormat ParseTableFormat(const QString& text);

@@ -39,6 +39,9 @@ Options:
                          full-HD window)
   --zoom P               with --export: the zoom, 1 to 63, for 2P pixels a
                          unit (default 32)
+  --ppi N                with --export: the figure as a screen of N pixels
+                         per inch shows it, 96 to 480 (default 96): 2P x N /
+                         96 pixels a unit, as the window draws it there
   --trim                 with --export: cut the white margin down to 16
                          pixels
   --format FORMAT        with --table and --strip-table: csv, CSV with 17

@@ -18,11 +18,12 @@ QString FigureFileName(std::int32_t n)
     return QString("teisekibun-%1.png").arg(n);
 }
 
-void ExportFigures(const QString& folder, const std::vector<std::int32_t>& counts, TImageSize size, std::int32_t zoom, bool trim)
+void ExportFigures(const QString& folder, const std::vector<std::int32_t>& counts, TImageSize size, std::int32_t zoom,
+    std::int32_t pixelsPerInch, bool trim)
 {
     MakeFolder(folder);
     const QDir target(folder);
-    TFigureImage figure(size, zoom);
+    TFigureImage figure(size, zoom, pixelsPerInch);
     for (std::int32_t n : counts) {
         const QImage image = figure.Draw(n);
         WritePngFile(trim ? TrimWhiteMargin(image, trimmedMargin) : image, target.filePath(FigureFileName(n)));

@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom) : host_(std::make_unique<TPanel>(nullptr))
+TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom, std::int32_t pixelsPerInch) : host_(std::make_unique<TPanel>(nullptr))
 {
     // Without a bevel the image fills the whole panel.
     host_->SetBevelOuter(bvNone);
@@ -20,7 +20,7 @@ TFigureImage::TFigureImage(TImageSize size, std::int32_t zoom) : host_(std::make
     } catch (const std::bad_alloc&) {
         throw Exception("not enough memory for an image of " + std::to_string(size.Width) + "x" + std::to_string(size.Height) + " pixels");
     }
-    SetUpStartUpView(*image_, zoom);
+    SetUpStartUpView(*image_, zoom, pixelsPerInch);
     // The window's first figure, with no strips, on the canvas's first pen
     // and brush; every later figure starts from what the one before left,
     // as the window's do.

@@ -15,7 +15,7 @@ class TMyImage;
 // window's button draws, for any number of strips. Needs the application.
 class TFigureImage {
 public:
-    TFigureImage(TImageSize size, std::int32_t zoom);
+    TFigureImage(TImageSize size, std::int32_t zoom, std::int32_t pixelsPerInch = TScreenScale::LayoutPixelsPerInch);
     ~TFigureImage();
     TFigureImage(const TFigureImage&) = delete;
     TFigureImage& operator=(const TFigureImage&) = delete;

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BadInputs, ::testing::Values(
     BadInput{"SizeMalformed", {"--export", "DIR", "--size", "1784*1037"}, "'1784*1037'"},
     BadInput{"ZoomZero", {"--export", "DIR", "--zoom", "0"}, "'0'"},
     BadInput{"ZoomTooLarge", {"--export", "DIR", "--zoom", "64"}, "'64'"},
+    BadInput{"PixelsPerInchBelowTheLayouts", {"--export", "DIR", "--ppi", "95"}, "'95'"},
+    BadInput{"PixelsPerInchTooMany", {"--export", "DIR", "--ppi", "481"}, "'481'"},
+    BadInput{"PixelsPerInchWithATable", {"--table", "--ppi", "144"}, "--ppi"},
     BadInput{"UnknownFormat", {"--table", "--format", "xml"}, "'xml'"},
     BadInput{"TwoModes", {"--export", "DIR", "--table"}, "--table"},
     BadInput{"HandoutAndExport", {"--handout", "FILE", "--export", "DIR"}, "--export"},
@@ -91,7 +94,7 @@ TEST(HelpAndVersion, PrintToStandardOutputAndExitZero)
     EXPECT_EQ(help.Errors, "");
     for (const char* option : {"--export DIR", "--table", "--strip-table N", "--handout FILE.pdf", "--help", "--version",
              "--worksheet FILE.pdf", "--answers FILE.pdf", "--guide FILE.pdf",
-             "--strips LIST", "--size WxH", "--zoom P", "--trim", "--format FORMAT", "spreadsheet", "--monochrome", "--source FILE.md"})
+             "--strips LIST", "--size WxH", "--zoom P", "--ppi N", "--trim", "--format FORMAT", "spreadsheet", "--monochrome", "--source FILE.md"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
 
     const TProgramRun version = RunProgram({"--version"});

@@ -118,6 +118,20 @@ TEST_F(Export, SizeAndZoomSetTheDrawingArea)
     EXPECT_EQ(image.pixel(pixel(IntervalEnd, 0.5)) & 0xFFFFFF, 0xFF0000u);
 }
 
+// At 120 pixels per inch the zoom 13 is 32 pixels a unit (26 x 120 / 96 =
+// 32.5, truncated), as the window's on a screen at 125 %: the export at
+// zoom 16 and 96 is the same picture.
+TEST_F(Export, PixelsPerInchScaleTheZoomAsTheWindowOnSuchAScreen)
+{
+    const TProgramRun scaled = RunProgram({"--export", folder.filePath("at120"), "--strips", "7", "--size", "640x480", "--zoom", "13", "--ppi", "120"});
+    ASSERT_EQ(scaled.ExitCode, 0) << scaled.Errors.toStdString();
+    const TProgramRun plain = RunProgram({"--export", folder.filePath("at96"), "--strips", "7", "--size", "640x480", "--zoom", "16"});
+    ASSERT_EQ(plain.ExitCode, 0) << plain.Errors.toStdString();
+    const QImage image = QImage(folder.filePath("at120/teisekibun-7.png")).convertToFormat(QImage::Format_RGB32);
+    ExpectSamePixels(image, QImage(folder.filePath("at96/teisekibun-7.png")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(image.pixel(320 - 6 * 32, 240 - 3 * 32) & 0xFFFFFF, 0x000000u) << "the axes cross 6 and 3 units from the centre";
+}
+
 // The drawing area of a window maximised on a full-HD screen without frame.
 TEST_F(Export, DefaultsToAFullHdDrawingAreaInAFolderItMakes)
 {

@@ -20,14 +20,17 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 class Browser:
-    def __init__(self, width=1920, height=1080, allow=None):
-        """allow: the one host that resolves, as a site's server."""
+    def __init__(self, width=1920, height=1080, allow=None, ratio=1):
+        """allow: the one host that resolves, as a site's server; ratio: the
+        screen's device pixels to a CSS pixel, as a display scaled in the
+        system's settings gives them (the emulation's ratio is drawn by
+        scaling the whole page, not as a browser on such a screen draws)."""
         self.profile = tempfile.mkdtemp(prefix="teisekibun-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
-                     "--hide-scrollbars", "--force-device-scale-factor=1",
+                     "--hide-scrollbars", "--force-device-scale-factor=%g" % ratio,
                      '--host-resolver-rules=MAP * ~NOTFOUND' + (', EXCLUDE ' + allow if allow else ''),
                      "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height)):
             options.add_argument(flag)

@@ -12,6 +12,12 @@ Each has no network, a profile of its own that is thrown away, and keeps
 the page's console errors and every request that leaves the page, and runs
 the script given as preload in every page before the page's own. Input is
 the W3C actions of WebDriver, the same in all three.
+
+Each starts on a screen of the device pixel ratio given, as a display
+scaled in the system's settings: Chromium by its scale factor, Firefox by
+its viewport's ratio, WebKitGTK by GDK_SCALE, which takes whole ratios
+alone. screen() then sets the screen's size and the viewport in it, as far
+as the driver can; zoom() the browser's zoom, where the driver can.
 """
 
 import base64
@@ -47,6 +53,13 @@ class Engine:
     # Whether the driver sends touch input as touch, and prints to PDF.
     touches = True
     prints = True
+    # Whether one browser takes any ratio, and whether a browser of this
+    # engine can be started at a ratio that is not whole.
+    any_ratio = False
+    fractional_ratios = True
+    # Whether the browser's zoom, where zoom() can set it, is drawn as a
+    # browser at that zoom draws: Chromium's driver scales the whole page.
+    draws_zoom = True
 
     def forget_input(self):
         """Lets go of every key and button the driver holds."""
@@ -124,9 +137,10 @@ class SeleniumDriven:
 
 class Chromium(SeleniumDriven, Engine):
     name = "chromium"
+    draws_zoom = False
 
-    def __init__(self, width, height, preload=None):
-        self.browser = Browser(width, height)
+    def __init__(self, width, height, preload=None, ratio=1):
+        self.browser = Browser(width, height, ratio=ratio)
         self.driver = self.browser.driver
         self.seen = 0
         if preload:
@@ -141,14 +155,21 @@ class Chromium(SeleniumDriven, Engine):
         outer = self.run("return [outerWidth - innerWidth, outerHeight - innerHeight]")
         self.driver.set_window_size(width + outer[0], height + outer[1])
 
-    def tablet(self, width, height):
-        """A tablet's screen of this size, the page filling it."""
-        landscape = width > height
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    def screen(self, width, height, screen=None, touch=False, zoom=0):
+        """A viewport of this size on a screen of that size (the viewport's
+        unless given), with touch or without; zoom: a ratio the driver
+        draws the page at, as the browser's zoom (0 for the browser's own)."""
+        screen = screen or (width, height)
+        landscape = screen[0] > screen[1]
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False, "screenWidth": width,
-            "screenHeight": height, "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
-                                                          "angle": 90 if landscape else 0}})
+            "width": width, "height": height, "deviceScaleFactor": zoom, "mobile": False, "screenWidth": screen[0],
+            "screenHeight": screen[1], "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
+                                                             "angle": 90 if landscape else 0}})
+
+    def zoom(self, ratio, width, height):
+        """The browser's zoom at ratio, the viewport width x height then."""
+        self.screen(width, height, zoom=ratio)
 
     def screenshot(self, path):
         self.driver.save_screenshot(path)
@@ -170,6 +191,7 @@ class Chromium(SeleniumDriven, Engine):
 class Firefox(Engine):
     name = "firefox"
     firefox = "/usr/bin/firefox-esr"
+    any_ratio = True
 
     PREFS = {
         # Nothing of its own on the network, and no network for the page.
@@ -185,7 +207,8 @@ class Firefox(Engine):
         "layout.css.devPixelsPerPx": "1.0",
     }
 
-    def __init__(self, width, height, preload=None):
+    def __init__(self, width, height, preload=None, ratio=1):
+        self.ratio = ratio
         self.profile = tempfile.mkdtemp(prefix="teisekibun-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             for key, value in self.PREFS.items():
@@ -308,11 +331,21 @@ class Firefox(Engine):
         self.command("input.releaseActions", context=self.context)
 
     def set_viewport(self, width, height):
-        self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
+        self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height},
+                     devicePixelRatio=self.ratio)
 
-    def tablet(self, width, height):
-        # Firefox's screen stays the one it was started with (full HD); the
-        # viewport takes the tablet's size.
+    def screen(self, width, height, screen=None, touch=False):
+        """As Chromium's, but touch stays as the browser has it."""
+        screen = screen or (width, height)
+        portrait = screen[0] < screen[1]
+        self.command("emulation.setScreenSettingsOverride", contexts=[self.context],
+                     screenArea={"width": screen[0], "height": screen[1]})
+        self.command("emulation.setScreenOrientationOverride", contexts=[self.context], screenOrientation={
+            "natural": "portrait" if portrait else "landscape", "type": "portrait-primary" if portrait else "landscape-primary"})
+        self.set_viewport(width, height)
+
+    def zoom(self, ratio, width, height):
+        self.ratio = ratio
         self.set_viewport(width, height)
 
     def screenshot(self, path):
@@ -338,21 +371,25 @@ class WebKit(SeleniumDriven, Engine):
     name = "webkit"
     touches = False
     prints = False
+    fractional_ratios = False
 
-    def __init__(self, width, height, preload=None):
+    def __init__(self, width, height, preload=None, ratio=1):
         self.folder = tempfile.mkdtemp(prefix="teisekibun-webkit-")
         self.log = os.path.join(self.folder, "log")
         open(self.log, "w").close()
         with open(os.path.join(self.folder, "preload.js"), "w") as script:
             script.write(preload or "")
         self.read = 0
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        # A full-HD screen, and at a ratio of 2 one of as many CSS pixels
+        # (and room for a tablet's in portrait).
+        scale = int(ratio)
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % (1920 * scale, 1200 * scale - 120),
+                                      "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         display = self.xvfb.stdout.readline().decode().strip()
         env = dict(os.environ, DISPLAY=":" + display, TEISEKIBUN_WEBKIT_LOG=self.log,
                    TEISEKIBUN_WEBKIT_DATA=os.path.join(self.folder, "data"),
                    TEISEKIBUN_WEBKIT_PRELOAD=os.path.join(self.folder, "preload.js"),
-                   GDK_BACKEND="x11", NO_AT_BRIDGE="1")
+                   GDK_BACKEND="x11", NO_AT_BRIDGE="1", GDK_SCALE=str(scale))
         env.pop("WAYLAND_DISPLAY", None)
         options = webdriver.WebKitGTKOptions()
         options.binary_location = os.path.join(HERE, "webkit_browser.py")
@@ -410,7 +447,8 @@ class WebKit(SeleniumDriven, Engine):
         self.driver.set_window_size(width, height)
         self.wait_for("return innerWidth == %d && innerHeight == %d" % (width, height))
 
-    def tablet(self, width, height):
+    def screen(self, width, height, screen=None, touch=False):
+        """The viewport alone: the screen stays the X server's."""
         self.set_viewport(width, height)
 
     def screenshot(self, path):

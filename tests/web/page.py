@@ -16,10 +16,36 @@ PAGE = os.environ.get("TEISEKIBUN_PAGE", "")
 NATIVE = os.environ.get("TEISEKIBUN_NATIVE", "")
 SHOTS = os.environ.get("TEISEKIBUN_SHOTS", tempfile.gettempdir())
 
-# The start-up view: 64 pixels a unit, and the world origin 384 pixels
-# left of and 192 pixels above the image centre.
+# The start-up view where the figure fits at the start-up zoom: 64
+# pixels a unit, and the world origin 384 pixels left of and 192 pixels
+# above the image centre.
 SCALE = 64
 ORIGIN_FROM_CENTRE = (-384, -192)
+
+# The drawing's geometry as the page shows it: the canvas's size, the side
+# of the device pixels' square each of its pixels covers, the page's pixels
+# per inch, the canvas's place in device pixels of the viewport, where the
+# axes cross (the column and the row with the most black pixels) and the
+# pixels from one unit to the next, from the x axis's last two ticks below
+# it, right of every label.
+FIGURE_GEOMETRY = """
+    var c = document.querySelector('canvas.image'), r = c.getBoundingClientRect(), ratio = devicePixelRatio;
+    var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data, w = c.width, h = c.height;
+    var black = function(x, y) { var i = (y * w + x) * 4; return !d[i] && !d[i + 1] && !d[i + 2]; };
+    var columns = new Uint32Array(w), rows = new Uint32Array(h);
+    for (var y = 0; y < h; ++y)
+        for (var x = 0; x < w; ++x)
+            if (black(x, y)) { ++columns[x]; ++rows[y]; }
+    var best = function(a) { var k = 0; for (var j = 1; j < a.length; ++j) if (a[j] > a[k]) k = j; return k; };
+    var ox = best(columns), oy = best(rows), ticks = [];
+    for (var x = ox + 1; x < w && oy + 1 < h; ++x)
+        if (black(x, oy + 1) && !black(x - 1, oy + 1))
+            ticks.push(x);
+    var unit = ticks.length > 1 ? ticks[ticks.length - 1] - ticks[ticks.length - 2] : 0;
+    return {width: w, height: h, pixelSize: Math.round(r.width * ratio / w), pixelsPerInch: Math.round(96 * ratio),
+            left: Math.round(r.left * ratio), top: Math.round(r.top * ratio), origin: [ox, oy], unit: unit,
+            viewport: [Math.round(visualViewport.width * ratio), Math.round(visualViewport.height * ratio)]};
+"""
 
 
 class Page(Browser):
@@ -67,6 +93,10 @@ class Page(Browser):
         w, h = self.image_size()
         return w // 2, h // 2
 
+    def unit(self):
+        """The pixels from one unit of the figure to the next."""
+        return self.run(FIGURE_GEOMETRY)["unit"]
+
     def axes_origin(self):
         """Where the axes cross: the column and the row of the canvas with
         the most black pixels, the y axis and the x axis."""
@@ -98,10 +128,11 @@ class Page(Browser):
         return errors, outside, seen
 
 
-def export(width, height, counts, folder):
+def export(width, height, counts, folder, zoom=32, pixels_per_inch=96):
     """The native build's pictures of the window's figure for each count,
-    as R, G, B, A bytes."""
-    subprocess.run([NATIVE, "--export", folder, "--size", "%dx%d" % (width, height), "--strips", ",".join(map(str, counts))],
+    as R, G, B, A bytes, at the zoom on a screen of those pixels per inch."""
+    subprocess.run([NATIVE, "--export", folder, "--size", "%dx%d" % (width, height), "--strips", ",".join(map(str, counts)),
+                    "--zoom", str(zoom), "--ppi", str(pixels_per_inch)],
                    check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     pictures = {}

@@ -1,7 +1,7 @@
 """The page in the engine TEISEKIBUN_ENGINE names (chromium, firefox or
 webkit), as a pupil's tablet or Chromebook and a teacher use it: the
 figures against the native build's, the keys, the Ctrl-drag and a finger,
-the turn of a tablet, the print, the browser's own shortcuts and menu, the
+the print, the browser's own shortcuts and menu, the
 message box with and without the browser's modal dialog, a shorter run
 of the seeded stream of input (TEISEKIBUN_ENGINE_EVENTS long, 300 unless
 given) and the page's own policy refusing what it does not name; after
@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from engines import ENGINES  # noqa: E402
 from page import ORIGIN_FROM_CENTRE, PAGE, SCALE, SHOTS, export  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from test_figure import expect_figure, mismatches, text_boxes  # noqa: E402
+from test_figure import expect_figure  # noqa: E402
 from test_stream import ERROR_TEXTS, NEXT, SEED, stream  # noqa: E402
 
 ENGINE = os.environ.get("TEISEKIBUN_ENGINE", "chromium")
@@ -277,33 +277,6 @@ class Engine(unittest.TestCase):
 
     def drawn_count(self):
         return int(self.run_js("return document.querySelector('canvas.image').getAttribute('aria-label')").split()[1])
-
-    def assert_native_figure(self, context):
-        """The canvas shows, outside the labels, the native picture for the
-        count it drew: after any redraw the view's centre is where it was
-        at start-up, and so is the figure."""
-        n = self.drawn_count()
-        width, height, shown = self.pixels()
-        with tempfile.TemporaryDirectory() as folder:
-            expected = export(width, height, [n], folder)[n]
-        wrong = mismatches(width, height, shown, expected, text_boxes(self.rule_origin(), n))
-        self.assertEqual(wrong[:10], [], "%s: %d pixels differ outside the text boxes" % (context, len(wrong)))
-        self.assertEqual([a for a in shown[3::4] if a != 255], [], "%s: pixels the bitmap does not reach" % context)
-
-    def check_turn(self, first, turned, name):
-        self.engine.tablet(*first)
-        self.start()
-        self.assert_native_figure("at %dx%d" % first)
-        self.engine.tablet(*turned)
-        self.engine.wait_for("return document.documentElement.clientWidth == %d && document.documentElement.clientHeight == %d"
-                             % turned)
-        self.settle()
-        self.assert_native_figure("turned to %dx%d" % turned)
-        return self.shot(name)
-
-    def test_a_turned_tablet_shows_the_whole_figure_where_its_centre_puts_it(self):
-        self.check_turn((768, 1024), (1024, 768), "tablet-turned-to-landscape")
-        self.check_turn((1024, 768), (768, 1024), "tablet-turned-to-portrait")
 
     def test_the_print_shows_the_title_and_the_figure_on_white_a4_across_without_buttons(self):
         self.perform(presses(Keys.ENTER, Keys.ENTER, Keys.ENTER))

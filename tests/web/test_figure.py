@@ -1,6 +1,7 @@
 """The page's figure against the native build's, pixel for pixel outside
 the labels' text boxes, where each build's own text engine draws."""
 
+import math
 import os
 import subprocess
 import sys
@@ -26,21 +27,36 @@ LABELS = [
     ("F(a)", 0, -487 / 72, -2, 0, 52, 129),
     ("F(b)", 0, -3.203125, -2, 0, 52, 129),
 ]
+LABEL_PIXELS = 25
 # Antialiased edges may reach a pixel beyond the box.
 MARGIN = 1
 
 
-def text_boxes(origin, n):
-    """The labels' boxes for n strips, placed as the figure places them."""
+def label_pixels(unit):
+    """The label font's height in pixels at a unit of that many pixels:
+    Round(unit × 0.3) points at 96 pixels to the inch."""
+    points = round(unit * 0.3)
+    return (points * 96 * 2 + 72) // (72 * 2)
+
+
+def text_boxes(origin, n, unit=SCALE):
+    """The labels' boxes for n strips, placed as the figure places them. At
+    another unit the boxes are those measured here grown with the font, and
+    by a twentieth for the advances' roundings, which do not grow with it."""
+    grown = label_pixels(unit) / LABEL_PIXELS
     boxes = []
     for _, x, y, dx, dy, width, drawn_from in LABELS:
         if n < drawn_from:
             continue
-        px = origin[0] + round(SCALE * x)
-        py = origin[1] - round(SCALE * y)
+        height = LABEL_HEIGHT
+        if unit != SCALE:
+            width = math.ceil(width * grown * 1.05) + 2
+            height = math.ceil(height * grown) + 2
+        px = origin[0] + round(unit * x)
+        py = origin[1] - round(unit * y)
         left = px + dx if dx > 0 else px - width + dx if dx < 0 else px - width // 2
-        top = py - dy if dy < 0 else py - LABEL_HEIGHT - dy if dy > 0 else py - LABEL_HEIGHT // 2
-        boxes.append((left - MARGIN, top - MARGIN, left + width + MARGIN, top + LABEL_HEIGHT + MARGIN))
+        top = py - dy if dy < 0 else py - height - dy if dy > 0 else py - height // 2
+        boxes.append((left - MARGIN, top - MARGIN, left + width + MARGIN, top + height + MARGIN))
     return boxes
 
 
@@ -77,15 +93,16 @@ def ink(width, shown, box):
                if 0 <= x < width and max(shown[(y * width + x) * 4:(y * width + x) * 4 + 3]) < 128)
 
 
-def expect_figure(test, width, height, shown, expected, origin, n):
+def expect_figure(test, width, height, shown, expected, origin, n, unit=SCALE):
     """The page's figure of n strips is the export's outside the labels'
     boxes, and inside each the page's text engine has drawn its label."""
     test.assertEqual(tuple(shown[:2]), (width, height))
-    boxes = text_boxes(origin, n)
+    boxes = text_boxes(origin, n, unit)
     wrong = mismatches(width, height, shown[2], expected, boxes)
     test.assertEqual(wrong[:10], [], "%d pixels differ outside the text boxes" % len(wrong))
+    least_ink = 20 * (label_pixels(unit) / LABEL_PIXELS) ** 2
     for (name, *_), box in zip(LABELS, boxes):
-        test.assertGreater(ink(width, shown[2], box), 20, "the label %s at %s" % (name, box))
+        test.assertGreater(ink(width, shown[2], box), least_ink, "the label %s at %s" % (name, box))
 
 
 class Figure(PageTest):

@@ -131,13 +131,19 @@ class Input(PageTest):
         self.assertTrue(all(prevented for key, prevented in self.page.run("return keyDefaults") if key in ("Tab", "Enter")))
 
     def test_a_resize_keeps_the_view_centred(self):
+        """The viewport is the page's screen: on one too small for the
+        figure at the start-up zoom the zoom is less, the view's centre
+        still at the image's."""
         self.assertEqual(self.origin(), self.start_origin())
-        for width, height in ((1600, 900), (1024, 768), (2560, 1440)):
+        for width, height, fits in ((1600, 900, True), (1024, 768, False), (2560, 1440, True)):
             self.page.set_viewport(width, height)
             self.page.wait_for("return document.documentElement.clientWidth == %d" % width)
             self.page.settle()
             self.assertEqual(self.page.run("return [innerWidth, innerHeight]"), [width, height])
-            self.assertEqual(self.origin(), self.start_origin(), "at %dx%d" % (width, height))
+            unit = self.page.unit()
+            self.assertEqual(unit == SCALE, fits, "at %dx%d, %d pixels a unit" % (width, height, unit))
+            centre = self.page.image_centre()
+            self.assertEqual(self.origin(), (centre[0] - 6 * unit, centre[1] - 3 * unit), "at %dx%d" % (width, height))
         self.page.set_viewport(1024, 768)
         self.page.settle()
         self.page.shot("input-resized")

@@ -53,6 +53,16 @@ EMSCRIPTEN_KEEPALIVE void web_on_state(int id, int state)
     DeliverTo(id, [&](TNativeEvents& e) { e.NativeStateChanged(static_cast<TNativeWindowState>(state)); });
 }
 
+EMSCRIPTEN_KEEPALIVE void web_on_scale(int id, int pixelsPerInch)
+{
+    DeliverTo(id, [&](TNativeEvents& e) { e.NativeScaleChanged(pixelsPerInch); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_on_screen(int id)
+{
+    DeliverTo(id, [](TNativeEvents& e) { e.NativeScreenChanged(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void web_on_exposed(int id)
 {
     DeliverTo(id, [&](TNativeEvents& e) { e.NativeExposed(); });

@@ -21,13 +21,15 @@ void web_set_tab_stop(int id, bool tabStop);
 void web_focus(int id, bool byKeyboard);
 void web_window_show(int id, int state);
 void web_window_hide(int id);
+// The viewport and the pixels per inch of its screen, in device pixels.
 int web_viewport_width();
 int web_viewport_height();
-// How much wider (axis 0) or taller (1) the viewport can become.
-int web_viewport_growth(int axis);
+int web_pixels_per_inch();
 void web_panel_bevel(int id, int bevel);
+void web_panel_bevel_width(int id, int width);
 void web_button_default(int id, bool isDefault);
 void web_image_bitmap(int id, const std::uint32_t* bits, int stride, int width, int height);
+void web_image_pixel_size(int id, int size);
 // dirty: left, top, right, bottom and whether it waits, which the page clears.
 void web_image_repaint(int id, std::int32_t* dirty);
 void web_image_description(int id, const char* text);

@@ -9,6 +9,7 @@ public:
 
     void SetBitmap(const TRaster* bitmap) override;
     void Repaint(const TRect& rect) override;
+    void SetPixelSize(std::int32_t size) override { web_image_pixel_size(Id(), size); }
     // The canvas's text for screen readers, as an image's.
     void SetDescription(const std::string& text) override { web_image_description(Id(), text.c_str()); }
 

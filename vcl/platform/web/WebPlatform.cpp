@@ -58,11 +58,6 @@ void TWebPlatform::ShowMessage(TNativeControl*, const std::string& caption, cons
     web_message_box(caption.c_str(), text.c_str(), icon);
 }
 
-TPoint TWebPlatform::MaximizedGrowth() const
-{
-    return {web_viewport_growth(0), web_viewport_growth(1)};
-}
-
 void TWebPlatform::Post(std::function<void()> call)
 {
     posted_.push_back(std::move(call));

@@ -6,7 +6,9 @@
 
 // The browser: the page's elements, its message box and its event loop.
 // The page's loop never blocks, so a modal message box returns at once; it
-// keeps every input from the page's window until its OK.
+// keeps every input from the page's window until its OK. The page's
+// viewport is its screen: a maximised window grows only with a change of
+// screen, so MaximizedGrowth stays none.
 class TWebPlatform : public TPlatform {
 public:
     std::string Start(int& argc, char** argv) override;
@@ -34,9 +36,6 @@ public:
     void Quit() override;
 
     TTextEngine& Text() override { return text_; }
-    // The page's viewport can grow to the screen's size, and on a touch
-    // screen to its longer side in either direction: it may turn.
-    TPoint MaximizedGrowth() const override;
 
 private:
     TWebTextEngine text_;

@@ -17,7 +17,6 @@ var LibraryWebPlatform = {
     // The images whose bitmaps changed since the last frame.
     dirty: null,
     frameRequested: false,
-    resizeRequested: false,
     posted: null,
     suppressFocus: false,
     lastDown: null,
@@ -30,6 +29,15 @@ var LibraryWebPlatform = {
     // Counts the changes of the elements' places, after which an image
     // finds its place on the page anew.
     layout: 0,
+    // The layer counts in device pixels, as a program on a scaled display
+    // does, and the page lays its elements out at this many to the CSS
+    // pixel: a canvas then shows each of its pixels on one of the screen's.
+    ratio: 1,
+    // The query that tells of the next change of the ratio.
+    ratioQuery: null,
+    screenCheckRequested: false,
+    // The viewport the layer was last told of, in device pixels.
+    reported: null,
 
     node: function(id) { return WebDom.nodes[id]; },
 
@@ -50,22 +58,25 @@ var LibraryWebPlatform = {
       return bits | (held & 1 ? 8 : 0) | (held & 2 ? 16 : 0) | (held & 4 ? 32 : 0);
     },
 
+    // The viewport in device pixels. The layout viewport counts whole CSS
+    // pixels, the visual one (times its pinch zoom) the fraction too.
     viewport: function() {
-      return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+      var root = document.documentElement, seen = window.visualViewport;
+      var w = root.clientWidth, h = root.clientHeight;
+      if (seen && Math.abs(seen.width * seen.scale - w) < 1 && Math.abs(seen.height * seen.scale - h) < 1) {
+        w = seen.width * seen.scale;
+        h = seen.height * seen.scale;
+      }
+      return [Math.round(w * WebDom.ratio), Math.round(h * WebDom.ratio)];
     },
 
-    // The largest viewport this screen gives the page: the screen itself,
-    // and where it has touch (a tablet, a convertible Chromebook) its longer
-    // side in either direction, as the device may turn. The browser's own
-    // frame around the page is left in: a tablet's browser reports it in
-    // ways of its own.
-    largestViewport: function() {
-      var size = WebDom.viewport();
-      if (navigator.maxTouchPoints > 0) {
-        var side = Math.max(screen.width, screen.height, size[0], size[1]);
-        return [side, side];
-      }
-      return [Math.max(screen.width, size[0]), Math.max(screen.height, size[1])];
+    // As a program that scales itself on Windows reports its display.
+    pixelsPerInch: function() {
+      return Math.round(96 * WebDom.ratio);
+    },
+
+    css: function(devicePixels) {
+      return devicePixels / WebDom.ratio + 'px';
     },
 
     // The keys whose default would move or change the page under the
@@ -83,12 +94,46 @@ var LibraryWebPlatform = {
       return document.getElementById('message-box').hasAttribute('open');
     },
 
+    // Bounds are the layer's, in device pixels; the element keeps them for
+    // a change of the ratio.
     place: function(el, l, t, w, h) {
+      el.bounds = [l, t, Math.max(w, 0), Math.max(h, 0)];
+      WebDom.layOut(el);
+    },
+
+    // A canvas is as large as the whole pixels of its bitmap that its
+    // bounds hold, each a square of pixelSize device pixels.
+    layOut: function(el) {
+      var b = el.bounds;
+      if (!b)
+        return;
       ++WebDom.layout;
-      el.style.left = l + 'px';
-      el.style.top = t + 'px';
-      el.style.width = Math.max(w, 0) + 'px';
-      el.style.height = Math.max(h, 0) + 'px';
+      var k = el.pixelSize || 1;
+      el.style.left = WebDom.css(b[0]);
+      el.style.top = WebDom.css(b[1]);
+      el.style.width = WebDom.css(el.kind === 'image' ? el.width * k : b[2]);
+      el.style.height = WebDom.css(el.kind === 'image' ? el.height * k : b[3]);
+    },
+
+    sizeCanvas: function(canvas) {
+      var k = canvas.pixelSize || 1, b = canvas.bounds || [0, 0, 0, 0];
+      var w = Math.floor(b[2] / k), h = Math.floor(b[3] / k);
+      if (canvas.width !== w || canvas.height !== h) {
+        // A canvas forgets its pixels when it changes size.
+        canvas.width = w;
+        canvas.height = h;
+        WebDom.repaintAll(canvas);
+      }
+      WebDom.layOut(canvas);
+    },
+
+    // Font heights and the bevels' width are the layer's device pixels too.
+    restyle: function(el) {
+      WebDom.layOut(el);
+      if (el.fontSpec)
+        el.style.font = WebDom.font(el.fontSpec[0], el.fontSpec[1] / WebDom.ratio, el.fontSpec[2]);
+      if (el.bevelWidth)
+        el.style.setProperty('--bevel', WebDom.css(el.bevelWidth));
     },
 
     reportViewport: function() {
@@ -96,9 +141,58 @@ var LibraryWebPlatform = {
       var root = id && WebDom.node(id);
       if (!root || !root.maximized || WebDom.ended)
         return;
-      var size = WebDom.viewport();
+      var size = WebDom.reported = WebDom.viewport();
       WebDom.place(root, 0, 0, size[0], size[1]);
       _web_on_moved(id, 0, 0, size[0], size[1], 2);
+    },
+
+    requestScreenCheck: function() {
+      if (WebDom.screenCheckRequested)
+        return;
+      WebDom.screenCheckRequested = true;
+      requestAnimationFrame(function() {
+        WebDom.screenCheckRequested = false;
+        WebDom.followScreen();
+      });
+    },
+
+    // The page's screen is its viewport: a maximised window fills it, and
+    // a page has no size of its own to be restored to. A new ratio (the
+    // browser's zoom, a monitor of another scale) is a new scale for the
+    // layer, which chooses the zoom again; a viewport of another size (a
+    // tablet turned, the browser on a larger screen or a projector, the
+    // resolution changed) is a new screen, for which it does the same.
+    followScreen: function() {
+      var id = WebDom.windowId, ratio = window.devicePixelRatio || 1;
+      var scaled = false;
+      if (ratio !== WebDom.ratio) {
+        var before = WebDom.pixelsPerInch();
+        WebDom.ratio = ratio;
+        WebDom.watchRatio();
+        WebDom.nodes.forEach(function(el) { if (el) WebDom.restyle(el); });
+        scaled = WebDom.pixelsPerInch() !== before;
+        if (id && scaled && !WebDom.ended)
+          _web_on_scale(id, WebDom.pixelsPerInch());
+      }
+      // At a new scale the window's place is the layer's anew.
+      var size = WebDom.viewport(), last = WebDom.reported;
+      if (!scaled && last && last[0] === size[0] && last[1] === size[1])
+        return;
+      WebDom.reportViewport();
+      if (id && last && !scaled && !WebDom.ended && WebDom.windowId === id)
+        _web_on_screen(id);
+    },
+
+    // The browser tells of a change of the ratio only to a query for it.
+    watchRatio: function() {
+      var ratio = WebDom.ratio, watched = WebDom.ratioQuery;
+      if (!window.matchMedia || (watched && watched.ratio === ratio))
+        return;
+      if (watched)
+        watched.query.removeListener(WebDom.requestScreenCheck);
+      var query = matchMedia('(resolution: ' + ratio + 'dppx), (-webkit-device-pixel-ratio: ' + ratio + ')');
+      query.addListener(WebDom.requestScreenCheck);
+      WebDom.ratioQuery = {ratio: ratio, query: query};
     },
 
     requestFrame: function() {
@@ -186,7 +280,7 @@ var LibraryWebPlatform = {
         canvas.place = canvas.getBoundingClientRect();
         canvas.placedAt = WebDom.layout;
       }
-      var x = Math.floor(e.clientX - canvas.place.left), y = Math.floor(e.clientY - canvas.place.top);
+      var x = Math.floor((e.clientX - canvas.place.left) * WebDom.ratio), y = Math.floor((e.clientY - canvas.place.top) * WebDom.ratio);
       var shift = WebDom.shift(e);
       if (e.pointerType === 'touch')
         shift |= 4;
@@ -243,7 +337,7 @@ var LibraryWebPlatform = {
       copy.alt = canvas.getAttribute('aria-label') || '';
       copy.src = canvas.toDataURL('image/png');
       copy.style.cssText = 'position:absolute;left:' + canvas.style.left + ';top:' + canvas.style.top + ';width:' +
-        canvas.width + 'px;height:' + canvas.height + 'px';
+        canvas.style.width + ';height:' + canvas.style.height;
       canvas.parentNode.appendChild(copy);
     },
 
@@ -366,17 +460,13 @@ var LibraryWebPlatform = {
   web_start: function() {
     WebDom.widths = new Map();
     WebDom.dirty = new Set();
+    WebDom.ratio = window.devicePixelRatio || 1;
+    WebDom.watchRatio();
     addEventListener('keydown', function(e) { WebDom.key(e); }, true);
     addEventListener('keyup', function(e) { WebDom.key(e); }, true);
-    addEventListener('resize', function() {
-      if (WebDom.resizeRequested)
-        return;
-      WebDom.resizeRequested = true;
-      requestAnimationFrame(function() {
-        WebDom.resizeRequested = false;
-        WebDom.reportViewport();
-      });
-    });
+    // A turn comes as a resize too, but not in every browser at once.
+    addEventListener('resize', WebDom.requestScreenCheck);
+    addEventListener('orientationchange', WebDom.requestScreenCheck);
     var box = document.getElementById('message-box');
     box.addEventListener('close', function() { setTimeout(WebDom.showMessage, 0); });
     var ok = document.getElementById('message-ok');
@@ -462,12 +552,8 @@ var LibraryWebPlatform = {
         return;
     }
     WebDom.place(el, l, t, w, h);
-    if (el.kind === 'image' && (el.width !== Math.max(w, 0) || el.height !== Math.max(h, 0))) {
-      // A canvas forgets its pixels when it changes size.
-      el.width = Math.max(w, 0);
-      el.height = Math.max(h, 0);
-      WebDom.repaintAll(el);
-    }
+    if (el.kind === 'image')
+      WebDom.sizeCanvas(el);
   },
 
   web_set_visible__deps: ['$WebDom'],
@@ -501,7 +587,8 @@ var LibraryWebPlatform = {
   web_set_font__deps: ['$WebDom'],
   web_set_font: function(id, family, px, style, rgb) {
     var el = WebDom.node(id);
-    el.style.font = WebDom.font(UTF8ToString(family), px, style);
+    el.fontSpec = [UTF8ToString(family), px, style];
+    WebDom.restyle(el);
     var lines = [];
     if (style & 4)
       lines.push('underline');
@@ -578,14 +665,19 @@ var LibraryWebPlatform = {
   web_viewport_width: function() { return WebDom.viewport()[0]; },
   web_viewport_height__deps: ['$WebDom'],
   web_viewport_height: function() { return WebDom.viewport()[1]; },
-  web_viewport_growth__deps: ['$WebDom'],
-  web_viewport_growth: function(axis) {
-    return Math.max(WebDom.largestViewport()[axis] - WebDom.viewport()[axis], 0);
-  },
+  web_pixels_per_inch__deps: ['$WebDom'],
+  web_pixels_per_inch: function() { return WebDom.pixelsPerInch(); },
 
   web_panel_bevel__deps: ['$WebDom'],
   web_panel_bevel: function(id, bevel) {
     WebDom.node(id).dataset.bevel = ['none', 'lowered', 'raised', 'none'][bevel];
+  },
+
+  web_panel_bevel_width__deps: ['$WebDom'],
+  web_panel_bevel_width: function(id, width) {
+    var el = WebDom.node(id);
+    el.bevelWidth = width;
+    WebDom.restyle(el);
   },
 
   web_button_default__deps: ['$WebDom'],
@@ -603,6 +695,13 @@ var LibraryWebPlatform = {
     canvas.bitsWidth = width;
     canvas.bitsHeight = height;
     WebDom.repaintAll(canvas);
+  },
+
+  web_image_pixel_size__deps: ['$WebDom'],
+  web_image_pixel_size: function(id, size) {
+    var canvas = WebDom.node(id);
+    canvas.pixelSize = Math.max(size, 1);
+    WebDom.sizeCanvas(canvas);
   },
 
   web_image_repaint__deps: ['$WebDom'],
