@@ -1,5 +1,6 @@
 #pragma once
 #include "output/ImageSize.h"
+#include "vcl/controls/ScreenScale.h"
 
 #include <QImage>
 
