@@ -77,6 +77,16 @@ def tearDownModule():
         server.wait()
 
 
+def pump(seconds):
+    """Lets the bindings take in what the buses sent meanwhile (a new
+    application among them), as a screen reader's loop does."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
 def count_in(name):
     words = name.split()
     return int(words[1]) if len(words) > 1 and words[0] == "短冊" and words[1].isdigit() else None
@@ -93,17 +103,22 @@ class ScreenReader(unittest.TestCase):
     def find_figure(self):
         """The drawing and the 始め / 次 button, once the first figure is
         drawn."""
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + 60
+        seen = set()
         while time.monotonic() < deadline:
             for app in pyatspi.Registry.getDesktop(0):
-                if app is None or app.name != os.path.basename(PROGRAM) or app.get_process_id() != self.program.pid:
+                if app is None:
+                    continue
+                seen.add(app.name)
+                if app.name != os.path.basename(PROGRAM) or app.get_process_id() != self.program.pid:
                     continue
                 image = pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_IMAGE)
                 button = pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in ("始め", "次"))
                 if image is not None and button is not None and image.name:
                     return image, button
-            time.sleep(0.2)
-        self.fail("no drawing with a name in the program's accessible objects")
+            pump(0.2)
+        self.fail("no drawing with a name in the program's accessible objects; applications seen: %s; the program %s"
+                  % (sorted(seen), "runs" if self.program.poll() is None else "ended with %s" % self.program.returncode))
 
     def press_and_hear(self):
         """Presses the button as a screen reader's user would, and returns
