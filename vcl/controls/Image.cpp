@@ -64,8 +64,7 @@ void TImage::ScaleChanged()
         NativeImage()->SetPixelSize(ScreenScale().ImagePixelSize());
     if (!canvas_ || PixelsPerInch() == canvasPixelsPerInch_)
         return;
-    const TForm* form = ParentForm();
-    RemakeBitmap(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
+    RemakeBitmap(NewBitmapSize());
 }
 
 // On another screen, or a screen of another size, the bitmap grows to what
@@ -127,6 +126,15 @@ TPoint TImage::MaximizedBitmapSize(TPoint size)
     return GrownPixelSize(size);
 }
 
+// In a maximised window the bitmap is made for the largest size the
+// control can reach, so that whatever the window grows to is drawn.
+TPoint TImage::NewBitmapSize()
+{
+    const TForm* form = ParentForm();
+    const TPoint size{PixelWidth(), PixelHeight()};
+    return form && form->WindowState() == wsMaximized ? MaximizedBitmapSize(size) : size;
+}
+
 std::int32_t TImage::PixelWidth()
 {
     const TScreenScale scale = ScreenScale();
@@ -142,10 +150,7 @@ std::int32_t TImage::PixelHeight()
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        // In a maximised window the bitmap is made for the largest size the
-        // control can reach, so that whatever the window grows to is drawn.
-        const TForm* form = ParentForm();
-        MakeCanvas(form && form->WindowState() == wsMaximized ? MaximizedBitmapSize({PixelWidth(), PixelHeight()}) : TPoint{PixelWidth(), PixelHeight()});
+        MakeCanvas(NewBitmapSize());
     }
     return canvas_.get();
 }

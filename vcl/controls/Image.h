@@ -69,6 +69,9 @@ private:
     TPoint PixelSizeAt(TPoint formClient);
     // The bitmap's size in a maximised window for the image of that size.
     TPoint MaximizedBitmapSize(TPoint size);
+    // The size of a bitmap made now: the image's, or in a maximised window
+    // what the image can reach there.
+    TPoint NewBitmapSize();
 
     std::unique_ptr<TCanvas> canvas_;
     // The image's pixels per inch when the bitmap was made.
